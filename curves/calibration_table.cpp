@@ -1,0 +1,35 @@
+#include "curves/calibration_table.h"
+
+#include <fstream>
+
+#include "driver/free_form_reader.h"
+#include "driver/number_entry.h"
+#include "driver/stop.h"
+
+CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileName)
+{
+    CalibrationTable table;
+    FreeFormReader reader(in);
+    for (int record = 1; record <= calibrationRows; ++record) {
+        auto& row = table.rows[static_cast<std::size_t>(record - 1)];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            std::string token;
+            const auto status = reader.next(token);
+            if (status == FreeFormReader::Status::endOfInput)
+                throw StopProgram("Calibration file " + fileName + " ends at record " +
+                                  std::to_string(record) + " of 600; the program stops.");
+            if (status == FreeFormReader::Status::emptyValue || !parseReal(token, row[i]))
+                throw StopProgram("Calibration file " + fileName + ": record " + std::to_string(record) +
+                                  " holds an entry that is not a number; the program stops.");
+        }
+        reader.finishLine();  // the next record begins on the next line
+    }
+    return table;
+}
+
+CalibrationTable loadCalibrationFile(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) throw StopProgram("Cannot open the calibration file " + path + "; the program stops.");
+    return readCalibrationTable(file, path);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The case driver: one case after another, from the title screen to the
+// question whether to try another, until the user says no.
+
+#include "driver/case_context.h"
+
+// Runs cases until the user declines another; returns the exit status
+// (0, or 1 after a message on `errors` when the program had to stop).
+int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files,
+             CalibrationStore& calibration, std::ostream& errors);
+
+// The whole program for one format: the real console, files in the working
+// directory, the format's calibration file.
+int runProgram(const MatchFormat& format);

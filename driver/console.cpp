@@ -1,0 +1,98 @@
+#include "driver/console.h"
+
+#include <string>
+
+#include "driver/integer_field.h"
+
+namespace {
+constexpr int clearScreenLineBreaks = 36;  // plus the closing line end: 37 empty lines
+}
+
+void Console::writeTextLine(std::string_view text)
+{
+    out_ << ' ' << text << '\n';
+}
+
+void Console::clearScreen()
+{
+    lineBreak(clearScreenLineBreaks);
+    endLine();
+}
+
+Console& Console::lineBreak(int count)
+{
+    for (int i = 0; i < count; ++i) out_ << '\n';
+    return *this;
+}
+
+Console& Console::blanks(int count)
+{
+    out_ << std::string(static_cast<std::size_t>(count), ' ');
+    return *this;
+}
+
+Console& Console::text(std::string_view literal)
+{
+    out_ << literal;
+    return *this;
+}
+
+Console& Console::field(std::int64_t value, int width)
+{
+    out_ << integerField(value, width);
+    return *this;
+}
+
+void Console::endLine()
+{
+    out_ << '\n';
+}
+
+void Console::lineWait()
+{
+    out_.flush();
+    entry_.readLine();
+}
+
+char Console::readAnswer()
+{
+    out_.flush();
+    const std::string line = entry_.readLine();
+    return line.empty() ? ' ' : line.front();
+}
+
+std::int32_t Console::readInteger()
+{
+    return readIntegers(1).front();
+}
+
+std::vector<std::int32_t> Console::readIntegers(int count)
+{
+    out_.flush();
+    return entry_.readIntegers(count);
+}
+
+float Console::readReal()
+{
+    out_.flush();
+    return entry_.readReal();
+}
+
+void Console::waitForEnter(std::string_view waitText)
+{
+    writeTextLine(waitText);
+    lineWait();
+}
+
+bool askYesNo(Console& console, const YesNoQuestion& question)
+{
+    for (;;) {
+        if (question.lead) question.lead(console);
+        question.prompt(console);
+        const char answer = console.readAnswer();
+        if (question.afterAnswer) question.afterAnswer(console);
+        if (answer == 'Y' || answer == 'y') return true;
+        if (answer == 'N' || answer == 'n') return false;
+        if (question.complaint) question.complaint(console);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The text console every dialogue is made of. Text lines get one leading
+// blank; formatted output is built from line breaks, blank runs, literal text
+// and integer fields; a prompt is formatted output left open for the answer.
+// Reads are line based and the output is flushed before each one.
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "driver/number_entry.h"
+
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out) : out_(out), entry_(in) {}
+
+    // Output kinds.
+    void writeTextLine(std::string_view text);
+    void spacerLine() { writeTextLine(" "); }
+    void clearScreen();
+
+    // Items of a formatted output or prompt; endLine() closes a formatted
+    // output, a prompt is simply left open.
+    Console& lineBreak(int count = 1);
+    Console& blanks(int count);
+    Console& text(std::string_view literal);
+    Console& field(std::int64_t value, int width);
+    void endLine();
+
+    // Input kinds.
+    void lineWait();
+    char readAnswer();
+    std::int32_t readInteger();
+    std::vector<std::int32_t> readIntegers(int count);
+    float readReal();
+
+    void waitForEnter(std::string_view waitText);
+
+private:
+    std::ostream& out_;
+    NumberEntry entry_;
+};
+
+// One yes/no question: what is written before the prompt each time it is
+// asked, the prompt itself, what follows every answer, and the complaint
+// after an answer that is neither yes nor no.
+struct YesNoQuestion {
+    std::function<void(Console&)> lead;
+    std::function<void(Console&)> prompt;
+    std::function<void(Console&)> afterAnswer;
+    std::function<void(Console&)> complaint;
+};
+
+// Asks until the first character typed is Y, y, N or n; true for yes.
+bool askYesNo(Console& console, const YesNoQuestion& question);

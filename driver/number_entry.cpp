@@ -1,0 +1,120 @@
+#include "driver/number_entry.h"
+
+#include <charconv>
+#include <limits>
+
+#include "driver/stop.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits from `pos` on; returns how many.
+std::size_t skipDigits(const std::string& s, std::size_t& pos)
+{
+    const std::size_t start = pos;
+    while (pos < s.size() && isDigit(s[pos])) ++pos;
+    return pos - start;
+}
+
+const char* const endOfInputMessage =
+    "The input ended before the case was finished; the program stops.";
+
+} // namespace
+
+bool parseInteger(const std::string& token, std::int32_t& value)
+{
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
+        negative = token[pos] == '-';
+        ++pos;
+    }
+    if (pos == token.size()) return false;
+    std::int64_t magnitude = 0;
+    for (; pos < token.size(); ++pos) {
+        if (!isDigit(token[pos])) return false;
+        magnitude = magnitude * 10 + (token[pos] - '0');
+        if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+    }
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<std::int32_t>::max()) return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+bool parseReal(const std::string& token, float& value)
+{
+    // Decimal only: sign, digits with or without a point, optional exponent.
+    // "inf", "nan" and hexadecimal forms are not numbers here.
+    std::size_t pos = 0;
+    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+    std::size_t digits = skipDigits(token, pos);
+    if (pos < token.size() && token[pos] == '.') {
+        ++pos;
+        digits += skipDigits(token, pos);
+    }
+    if (digits == 0) return false;
+    if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
+        ++pos;
+        if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+        if (skipDigits(token, pos) == 0) return false;
+    }
+    if (pos != token.size()) return false;
+
+    // from_chars takes no leading plus; the number is rounded once, straight
+    // to single precision.
+    const char* first = token.data() + (token[0] == '+' ? 1 : 0);
+    float parsed = 0.0f;
+    const auto result = std::from_chars(first, token.data() + token.size(), parsed,
+                                        std::chars_format::general);
+    if (result.ec != std::errc{} || result.ptr != token.data() + token.size()) return false;
+    value = parsed;
+    return true;
+}
+
+std::string NumberEntry::readLine()
+{
+    std::string line;
+    if (!reader_.readLine(line)) throw StopProgram(endOfInputMessage);
+    return line;
+}
+
+std::string NumberEntry::nextToken()
+{
+    std::string token;
+    switch (reader_.next(token)) {
+    case FreeFormReader::Status::value:
+        return token;
+    case FreeFormReader::Status::emptyValue:
+        throw StopProgram("An empty value between two commas is not a number; the program stops.");
+    case FreeFormReader::Status::endOfInput:
+        break;
+    }
+    throw StopProgram(endOfInputMessage);
+}
+
+std::vector<std::int32_t> NumberEntry::readIntegers(int count)
+{
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        const std::string token = nextToken();
+        std::int32_t value = 0;
+        if (!parseInteger(token, value))
+            throw StopProgram("\"" + token +
+                              "\" is not a whole number within the program's range; the program stops.");
+        values.push_back(value);
+    }
+    reader_.finishLine();
+    return values;
+}
+
+float NumberEntry::readReal()
+{
+    const std::string token = nextToken();
+    float value = 0.0f;
+    if (!parseReal(token, value))
+        throw StopProgram("\"" + token + "\" is not a number within the program's range; the program stops.");
+    reader_.finishLine();
+    return value;
+}

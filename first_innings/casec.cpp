@@ -1,0 +1,136 @@
+#include "first_innings/casec.h"
+
+#include "first_innings/first_innings_target.h"
+
+namespace {
+
+constexpr std::int32_t mostWickets = 9;
+
+void complain(Console& console, const char* message)
+{
+    console.spacerLine();
+    console.writeTextLine(message);
+    console.spacerLine();
+}
+
+struct OversAndBalls {
+    std::int32_t overs = 0;
+    std::int32_t balls = 0;
+    // Only the total counts: 14 overs and 8 balls are 92 balls. Wide enough
+    // that no typed figure overflows.
+    std::int64_t total() const { return std::int64_t{overs} * 6 + balls; }
+};
+
+OversAndBalls readOversAndBalls(Console& console)
+{
+    const auto values = console.readIntegers(2);
+    return {values[0], values[1]};
+}
+
+bool furtherInterruption(Console& console)
+{
+    return askYesNo(console, {
+        [](Console& c) { c.writeTextLine("  Is there any further interruption"); },
+        [](Console& c) { c.blanks(2).text("while team-1 is batting[y/n] ->"); },
+        [](Console& c) { c.writeTextLine("  "); },
+        [](Console& c) { c.writeTextLine("   Incorrect selection, Please redo"); },
+    });
+}
+
+} // namespace
+
+void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
+{
+    Console& console = context.console;
+    const std::int32_t startingQuota = quotaBalls;
+    Team1Stoppages stoppages;
+    std::int32_t lastStopBalls = 0;
+    std::int32_t wicketsLost = 0;
+    OversAndBalls lastRescheduling;
+
+    for (int line = 0; line < 3; ++line) console.writeTextLine("  ");
+    for (;;) {
+        Team1Stoppage& stop = stoppages.records[static_cast<std::size_t>(stoppages.count)];
+
+        OversAndBalls point;
+        for (;;) {
+            console.blanks(2)
+                .text("Number of overs & balls completed (separated by comma)")
+                .lineBreak()
+                .blanks(2)
+                .text("at the time of interruption (eg. 14,0)->");
+            point = readOversAndBalls(console);
+            console.spacerLine();
+            if (point.total() <= quotaBalls && point.total() >= lastStopBalls) break;
+            complain(console, "   Incorrect entry.....Please re-do");
+        }
+        lastStopBalls = static_cast<std::int32_t>(point.total());
+        const std::int32_t leastWickets = wicketsLost;
+
+        for (;;) {
+            console.blanks(2).text("Number of wickets lost at interruption->");
+            wicketsLost = console.readInteger();
+            console.writeTextLine("  ");
+            if (wicketsLost >= leastWickets && wicketsLost <= mostWickets) break;
+            complain(console, "   Incorrect entry......Please re-do");
+        }
+        stop.stopBalls = lastStopBalls;
+        stop.percentOfQuota = static_cast<float>(static_cast<double>(stop.stopBalls) / quotaBalls * 100.0);
+        stop.wicketsLost = wicketsLost;
+
+        for (;;) {
+            console.writeTextLine("  ");
+            console.blanks(2)
+                .text("Input the number of Overs, Balls to which the match")
+                .lineBreak()
+                .blanks(2)
+                .text(context.format.team1ReschedulePromptText);
+            const OversAndBalls rescheduled = readOversAndBalls(console);
+            console.spacerLine();
+            if (rescheduled.total() >= stop.stopBalls && rescheduled.total() <= quotaBalls) {
+                if (rescheduled.total() > 0) {
+                    lastRescheduling = rescheduled;
+                    break;
+                }
+                // Cut to no balls before a ball was bowled: there is no
+                // innings to value and so no target to set.
+                console.spacerLine();
+                console.writeTextLine("  An innings cut to 0 balls cannot be valued");
+                console.writeTextLine("  Incorrect entry...........Please re-do");
+                console.spacerLine();
+                continue;
+            }
+            complain(console, "  Incorrect entry...........Please re-do");
+        }
+        stop.rescheduledBalls = static_cast<std::int32_t>(lastRescheduling.total());
+        ++stoppages.count;
+
+        if (stop.rescheduledBalls == stop.stopBalls) break;  // no ball left to bowl
+        if (stoppages.count == maxTeam1Stoppages) {
+            console.writeTextLine("  No further interruption can be entered (32 at most)");
+            console.writeTextLine("  ");
+            break;
+        }
+        if (!furtherInterruption(console)) break;
+        quotaBalls = stop.rescheduledBalls;
+    }
+
+    console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
+    const float runs = console.readReal();
+    const std::int32_t targetRuns = settleFirstInningsTarget(runs, stoppages, startingQuota, parTotal, quotaBalls,
+                                                             context.calibration.table(), context.shared.curves);
+
+    for (int line = 0; line < 3; ++line) console.spacerLine();
+    console.blanks(2)
+        .text("The target score for team-2 In ")
+        .field(lastRescheduling.overs, 2)
+        .text(",")
+        .field(lastRescheduling.balls, 1)
+        .text(" Overs= ")
+        .field(targetRuns, 5)
+        .text(" Runs")
+        .endLine();
+    console.spacerLine();
+    console.spacerLine();
+    console.waitForEnter(context.format.waitText);
+}

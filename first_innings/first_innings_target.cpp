@@ -1,0 +1,110 @@
+#include "first_innings/first_innings_target.h"
+
+#include <cmath>
+
+#include "curves/cometd.h"
+#include "curves/curve_at.h"
+#include "curves/truncate.h"
+#include "driver/stop.h"
+
+namespace {
+
+constexpr double referenceInningsBalls = 300.0;
+constexpr float dampingPower = 0.9f;
+constexpr float settledWithin = 0.1f;  // runs
+constexpr int mostSettlingPasses = 999;
+
+// Balls as a percent of a base, quotient first, held in single precision.
+float percentOf(double balls, double base)
+{
+    return static_cast<float>(balls / base * 100.0);
+}
+
+} // namespace
+
+StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stoppages& stoppages,
+                                    std::int32_t startingQuota, float runs)
+{
+    float team1Share = 100.0f;
+    float anchorShare = 0.0f;
+    float anchorPercent = 0.0f;
+    std::int32_t quotaInForce = startingQuota;
+    const float fullQuotaProgress = curveAt(curves.progress, percentOf(startingQuota, referenceInningsBalls));
+
+    for (int i = 0; i < stoppages.count; ++i) {
+        const Team1Stoppage& stop = stoppages.records[static_cast<std::size_t>(i)];
+        const Curve& wicketCurve = curves.wickets[static_cast<std::size_t>(stop.wicketsLost)];
+        const std::int32_t b = stop.stopBalls;
+        const std::int32_t n = stop.rescheduledBalls;
+
+        // The wicket-curve percent gained since the previous stoppage, as a
+        // fraction of what was left of the rescheduled innings, uses up the
+        // same fraction of what was left of team-1's share. A curve already
+        // at 100 leaves nothing further to use.
+        const float w = curveAt(wicketCurve, stop.percentOfQuota);
+        const double span = 100.0 - anchorPercent;
+        const double gained = span == 0.0 ? 0.0 : (static_cast<double>(w) - anchorPercent) / span;
+        const float usedShare = static_cast<float>(gained * (static_cast<double>(team1Share) - anchorShare) + anchorShare);
+
+        float shareAfterCut = 0.0f;
+        const double ballsAfterStop = referenceInningsBalls - b;
+        if (ballsAfterStop != 0.0) {
+            const float progressToCome = curveAt(curves.progress, percentOf(n - b, ballsAfterStop));
+            const float progressLeft = curveAt(curves.progress, percentOf(quotaInForce - b, ballsAfterStop));
+            const float resourceRatio =
+                progressLeft == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressToCome) / progressLeft);
+            shareAfterCut = static_cast<float>((static_cast<double>(team1Share) - usedShare) * resourceRatio);
+        }
+        team1Share = static_cast<float>(static_cast<double>(usedShare) + shareAfterCut);
+
+        if (i + 1 < stoppages.count) {
+            anchorShare = usedShare;
+            anchorPercent = curveAt(wicketCurve, percentOf(b, n));
+            quotaInForce = n;
+        }
+    }
+
+    const std::int32_t finalQuota = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
+    const float team2Share = static_cast<float>(
+        static_cast<double>(curveAt(curves.progress, percentOf(finalQuota, referenceInningsBalls))) /
+        fullQuotaProgress * 100.0);
+
+    StoppageValuation valuation;
+    valuation.team1Share = team1Share;
+    valuation.shareRatio = static_cast<float>(static_cast<double>(team2Share) / team1Share);
+    if (valuation.shareRatio < 1.0f)
+        valuation.shareRatio =
+            static_cast<float>(std::pow(static_cast<double>(valuation.shareRatio), static_cast<double>(dampingPower)));
+    valuation.adjustedScore = static_cast<float>(static_cast<double>(runs) * valuation.shareRatio);
+    valuation.targetRuns = truncateTowardZero(static_cast<double>(valuation.adjustedScore) + 1.0);
+    return valuation;
+}
+
+std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
+                                      float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
+                                      ScoringCurves& curves)
+{
+    const auto valueOrStop = [&] {
+        const StoppageValuation valuation = evaluateStoppages(curves, stoppages, startingQuota, runs);
+        if (!(valuation.team1Share > 0.0f) || !std::isfinite(valuation.adjustedScore))
+            throw StopProgram("Team-1's innings as interrupted is worth nothing on the calibration curves, "
+                              "so no target can be set; the program stops.");
+        return valuation;
+    };
+
+    StoppageValuation valuation = valueOrStop();
+    float projectedScore = static_cast<float>(static_cast<double>(runs) / valuation.team1Share * 100.0);
+    for (int pass = 1; pass <= mostSettlingPasses; ++pass) {
+        cometd(projectedScore, startingQuota, table, curves);
+        valuation = valueOrStop();
+        const float newProjection = static_cast<float>(static_cast<double>(runs) * 100.0 / valuation.team1Share);
+        if (std::fabs(static_cast<double>(projectedScore) - newProjection) > settledWithin)
+            projectedScore = static_cast<float>((static_cast<double>(newProjection) + projectedScore) / 2.0);
+        else
+            break;
+    }
+
+    parTotal = valuation.adjustedScore;
+    quotaBalls = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
+    return valuation.targetRuns;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// PARBALL and PAROVER rewritten from the last stoppage of team-2's innings to
+// the end of its quota under the par rule in force, penalty runs added.
+
+#include <cstdint>
+
+#include "driver/case_context.h"
+#include "second_innings/anchored_par.h"
+
+struct RevisedTableStart {
+    std::int32_t stopBalls;
+    std::int32_t wicketsLost;
+    std::int32_t penaltyRuns;
+};
+
+// `freshQuota` is true when play goes on after a carry-over: the tables are
+// announced and the grid is cleared for the new quota first. Otherwise (no
+// more play) the rows run to the end of the earlier quota over the grid as
+// the first tables left it.
+void writeRevisedParTables(CaseContext& context, const ParRule& rule, const RevisedTableStart& start,
+                           bool freshQuota);
