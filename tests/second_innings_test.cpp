@@ -1,0 +1,243 @@
+// Interruptions before and during team-2's innings, on curves crafted so the
+// figures can be worked out by hand.
+#include <gtest/gtest.h>
+
+#include "support/dialogue.h"
+
+namespace {
+
+// ProgressCurve: 62 at 50, 85 at 80, 100 at 100. Wicket column 3: 55 at 60;
+// every other column a straight line; all reach 100 at 100.
+const CalibrationTable& workedExampleTable()
+{
+    static const CalibrationTable table = uniformTable(
+        [](int p) { return throughKnots({{50, 62.0f}, {80, 85.0f}}, p); },
+        [](int w, int p) { return w == 3 ? throughKnots({{60, 55.0f}}, p) : static_cast<float>(p); });
+    return table;
+}
+
+const std::string uninterruptedStart = "\n50\nn\n250\n";
+const std::string closing =
+    "\n\n\n"
+    "   I hope the results are up to your satisfaction\n"
+    "     Thank you very much for using the Programme\n"
+    "                                   Regards,       \n"
+    "                                  MORVEL\n"
+    "\n\n\n"
+    "  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
+const std::string announcement =
+    "  \n"
+    "  Parscore tables are created for referring to the\n"
+    "  Ball by ball and Over by over parscores\n"
+    "  \n"
+    "  Open the files PAROVER or PARBALL using notepad\n"
+    "  or wordpad to see OR print the Parscores\n"
+    "  \n";
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(InterruptionBetweenInnings, FortyOversOf250Need213)
+{
+    const DialogueRun run = runDialogue(odiFormat, uninterruptedStart + "y\n40\nn\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string expected = "  \n"
+                                 "   Is there any interruption \n"
+                                 "  before team-2 Start Batting (y/n)->"
+                                 "  \n"
+                                 "  Number of overs that team-2 gets [eg: 32] ->"
+                                 "  \n"
+                                 "\n"
+                                 "  The target score for Team-2 in 40 Overs = 213 Runs\n\n\n\n" +
+                                 announcement;
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_EQ(linesOf(run.files.at("PARBALL")).size(), 3u + 240u);
+    // Plain par of 212.5 at the end of 40 overs: 212 in every column.
+    EXPECT_EQ(linesOf(run.files.at("PARBALL")).back(),
+              "  40      0     212   212   212   212   212   212   212   212   212   212");
+}
+
+TEST(InterruptionBetweenInnings, RefusalsAndZeroOvers)
+{
+    const DialogueRun run = runDialogue(odiFormat, uninterruptedStart + "y\n51\n-1\n0\nn\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string refusal = "  \n"
+                                "    Incorrect entry.....Please re-do\n"
+                                "  \n";
+    const std::string expected = "  Number of overs that team-2 gets [eg: 32] ->" + refusal +
+                                 "  \n  Number of overs that team-2 gets [eg: 32] ->" + refusal +
+                                 "  \n  Number of overs that team-2 gets [eg: 32] ->"
+                                 "  \n\n  The target score for Team-2 in  0 Overs =   1 Runs\n\n\n\n" +
+                                 announcement;
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+}
+
+const std::string stoppageAt30For3 =
+    "   \n"
+    "   Number of overs & balls completed (separated by comma)\n"
+    "  at the time of interruption [eg. 10,3]->"
+    "   \n"
+    "  Number of wickets lost at interruption->";
+const std::string rescheduleQuestion =
+    "   Input the total number of overs,balls to which the match is rescheduled.\n"
+    "  [Input 38,0 for 38 overs; 25,2 for 25 overs & 2 balls] ->";
+const std::string penaltyQuestion =
+    "  \n"
+    "   Input TOTAL penalty runs SO FAR awarded to TEAM-1\n"
+    "  while team-2 is batting (0,5,10.......)->"
+    "   \n";
+
+TEST(InterruptionDuringChase, StoppageAt30Overs3DownRescheduledTo40WithPenalty5)
+{
+    const DialogueRun run =
+        runDialogue(odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\nn\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string expected = "   the batting of team-2 (y/n)->"
+                                 "  \n" +
+                                 stoppageAt30For3 + "  \n" + rescheduleQuestion + "  \n" + penaltyQuestion +
+                                 "  \n"
+                                 "  The target score for team-2 In 40,0 Overs= 213 Runs\n"
+                                 " \n"
+                                 "   Is there any further interruption\n"
+                                 "  while team-2 is batting (y/n)->"
+                                 " \n" +
+                                 announcement + " \n  \n" + closing;
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+
+    const auto parBall = linesOf(run.files.at("PARBALL"));
+    ASSERT_EQ(parBall.size(), 3u + 61u);
+    EXPECT_EQ(parBall[0], " Overs    Balls              Par Scores corresponding to wickets");
+    EXPECT_EQ(parBall[3].substr(0, 13 + 24), "  30      0       0     0     0   142");
+    EXPECT_EQ(parBall.back(), "  40      0       0     0     0   212   212   212   212   212   212   212");
+    const auto parOver = linesOf(run.files.at("PAROVER"));
+    ASSERT_EQ(parOver.size(), 3u + 11u);
+    EXPECT_EQ(parOver[3].substr(0, 4), "  30");
+    EXPECT_EQ(parOver.back().substr(0, 4), "  40");
+}
+
+struct ResultCase {
+    const char* actual;
+    const char* declaration;
+};
+
+TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
+{
+    const ResultCase cases[] = {
+        {"140", "  Team-1 wins by   2 Run(s)\n"},
+        {"142", " Score of team-2 is equal to the Parscore; IT IS A TIE\n"},
+        {"150", "  Team-2 wins by   8 Run(s)\n"},
+        {"143", "  Team-2 wins by   1 Run(s)\n"},
+        {"141", "  Team-1 wins by   1 Run(s)\n"},
+        {"-2000", "  Team-1 wins by *** Run(s)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actual);
+        const DialogueRun run = runDialogue(
+            odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n30,0\n5\n" + c.actual + "\nn\n", workedExampleTable());
+        EXPECT_EQ(run.status, 0);
+        const std::string expected = "  The target score for team-2 In 30,0 Overs= 143 Runs\n"
+                                     " \n"
+                                     " \n"  // after the tables, which are not announced
+                                     "  \n"
+                                     "  INPUT THE ACTUAL SCORE OF TEAM-2->"
+                                     "  \n" +
+                                     std::string(c.declaration) + closing;
+        EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+        // Rows from over 30 ball 0 to the end of the 300-ball quota; the
+        // columns below 3 wickets keep the first tables' plain par (150),
+        // the others are the plain par plus the penalty.
+        const auto parBall = linesOf(run.files.at("PARBALL"));
+        ASSERT_EQ(parBall.size(), 3u + 121u);
+        EXPECT_EQ(parBall[3], "  30      0     150   150   150   142   155   155   155   155   155   155");
+    }
+}
+
+TEST(InterruptionDuringChase, TwoStoppagesCompound)
+{
+    // First: 30 overs, 3 down, cut to 40 overs, penalty 5 (as above). Then
+    // 35 overs, 3 down, cut to 38 overs, penalty total still 5.
+    const DialogueRun run = runDialogue(
+        odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\ny\n35,0\n3\n38,0\n5\nn\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    // After the carry-over: quota 240, par total 207.25, anchor 137.5 runs at
+    // 71.875 percent (column 3 at 75 percent). At 210 balls (87.5 percent):
+    // column 3 reads 55 + 45 * 27.5 / 40 = 85.9375, so the par there is
+    // 137.5 + 69.75 * (85.9375 - 71.875) / 28.125 = 172.375.
+    EXPECT_NE(run.out.find("  The target score for team-2 In 38,0 Overs= "), std::string::npos) << run.out;
+    const auto parBall = linesOf(run.files.at("PARBALL"));
+    ASSERT_EQ(parBall.size(), 3u + 19u);  // 210 to 228 balls
+    EXPECT_EQ(parBall[3].substr(0, 37), "  35      0       0     0     0   177");  // 172.375 + 5
+}
+
+TEST(InterruptionDuringChase, EveryRefusal)
+{
+    const DialogueRun run = runDialogue(odiFormat,
+                                        uninterruptedStart +
+                                            "n\ny\n"
+                                            "51,0\n-1,5\n30,0\n"  // beyond the quota, before the start
+                                            "10\n-1\n3\n"         // 10 wickets, fewer than none
+                                            "51,0\n29,5\n40,0\n5\n"
+                                            "x\ny\n"              // the further question
+                                            "29,0\n31,0\n2\n3\n"  // before the last stoppage, fewer wickets
+                                            "40,1\n35,0\n5\nn\nn\n",
+                                        workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string stoppageRefusal = "  \n    Incorrect entry......Please re-do\n  \n";
+    const std::string rescheduleRefusal = "  \n     Incorrect entry........Please re-do\n  \n";
+    const std::string out = run.out;
+    auto count = [&](const std::string& what) {
+        int n = 0;
+        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(stoppageRefusal), 6);
+    EXPECT_EQ(count(rescheduleRefusal), 3);
+    EXPECT_NE(out.find("  while team-2 is batting (y/n)-> \n    Incorrect selection, Please re-do\n  \n"
+                       "   Is there any further interruption\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(InterruptionDuringChase, StoppageAtTheLastBallAsksThePenaltyOnce)
+{
+    const DialogueRun run =
+        runDialogue(odiFormat, uninterruptedStart + "n\ny\n50,0\n4\n7\n200\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    // Par at the end is 250 for every column, plus 7 penalty runs.
+    const std::string expected = "  Number of wickets lost at interruption->" + penaltyQuestion +
+                                 "  \n"
+                                 "  The target score for team-2 In 50,0 Overs= 258 Runs\n"
+                                 " \n"
+                                 " \n"
+                                 "  \n"
+                                 "  INPUT THE ACTUAL SCORE OF TEAM-2->"
+                                 "  \n"
+                                 "  Team-1 wins by  57 Run(s)\n";
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    const auto parOver = linesOf(run.files.at("PAROVER"));
+    ASSERT_EQ(parOver.size(), 4u);
+    EXPECT_EQ(parOver[3], "  50      0     250   250   250   250   257   257   257   257   257   257");
+}
+
+TEST(InterruptionDuringChase, LaterStoppageAtTheLastBallGoesStraightToTheResult)
+{
+    const std::map<std::string, std::string> untouched;
+    const DialogueRun run = runDialogue(
+        odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\ny\n40,0\n4\nn\n190\nn\n", workedExampleTable());
+    EXPECT_EQ(run.status, 0);
+    // The tables of the case stand: PARBALL still ends at over 50.
+    EXPECT_EQ(linesOf(run.files.at("PARBALL")).back().substr(0, 4), "  50");
+    EXPECT_NE(run.out.find("  The target score for team-2 In 40,0 Overs= "), std::string::npos);
+    EXPECT_NE(run.out.find("   Is there any further interruption\n  while team-2 is batting (y/n)-> \n  \n"
+                           "  INPUT THE ACTUAL SCORE OF TEAM-2->"),
+              std::string::npos)
+        << run.out;
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "support/dialogue.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "driver/case_flow.h"
+
+DialogueRun runDialogue(const MatchFormat& format, const std::string& input, const CalibrationTable& table,
+                        std::map<std::string, std::string> filesBefore)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream errors;
+    Console console(in, out);
+    MemoryParScoreFiles files;
+    files.files = std::move(filesBefore);
+    CalibrationStore calibration([&table] { return table; });
+    DialogueRun run;
+    run.status = runCases(format, console, files, calibration, errors);
+    run.out = out.str();
+    run.errors = errors.str();
+    run.files = files.files;
+    return run;
+}
+
+CalibrationTable uniformTable(const std::function<float(int)>& progress,
+                              const std::function<float(int, int)>& wicketPar)
+{
+    CalibrationTable table;
+    for (int band = 1; band <= calibrationBands; ++band)
+        for (int p = 1; p <= rowsPerBand; ++p) {
+            auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
+            row[0] = progress(p);
+            for (int w = 0; w < 10; ++w) row[static_cast<std::size_t>(w + 1)] = wicketPar(w, p);
+        }
+    return table;
+}
+
+float throughKnots(std::initializer_list<std::pair<int, float>> knots, int percent)
+{
+    std::pair<int, float> from{0, 0.0f};
+    for (auto to : knots) {
+        if (percent <= to.first)
+            return from.second + (to.second - from.second) * static_cast<float>(percent - from.first) /
+                                     static_cast<float>(to.first - from.first);
+        from = to;
+    }
+    return from.second + (100.0f - from.second) * static_cast<float>(percent - from.first) /
+                             static_cast<float>(100 - from.first);
+}
+
+CalibrationTable smoothTable()
+{
+    CalibrationTable table;
+    for (int band = 1; band <= calibrationBands; ++band)
+        for (int p = 1; p <= rowsPerBand; ++p) {
+            auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
+            const double scale = 30.0 + 10.0 * band;
+            const double progress = 100.0 * (1.0 - std::exp(-p / scale)) / (1.0 - std::exp(-100.0 / scale));
+            row[0] = static_cast<float>(std::round(progress * 1e4) / 1e4);
+            for (int w = 0; w < 10; ++w) {
+                const double x = p / 100.0;
+                const double par = p == 100 ? 100.0 : 100.0 * std::pow(x, 1.0 + 0.25 * w - 0.05 * band);
+                row[static_cast<std::size_t>(w + 1)] = static_cast<float>(std::round(par * 1e4) / 1e4);
+            }
+        }
+    return table;
+}
+
+std::string calibrationText(const CalibrationTable& table)
+{
+    std::string text;
+    char number[32];
+    for (const auto& row : table.rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            std::snprintf(number, sizeof number, "%s%.4f", i == 0 ? "" : ",", static_cast<double>(row[i]));
+            text += number;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string afterFirstPrompt(const std::string& out)
+{
+    const std::string marker = "etc.]->";
+    const auto at = out.find(marker);
+    return at == std::string::npos ? out : out.substr(at + marker.size());
+}
