@@ -1,0 +1,197 @@
+#include "calibration_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace calib {
+
+CalibrationOptions shippedOptions(Format format) {
+    CalibrationOptions options;
+    if (format == Format::odi) {
+        options.quantile = 0.49;
+        options.wicketWeight = 0.15;
+        options.weightPower = 2.0;
+    } else {
+        options.quantile = 0.52;
+        options.wicketWeight = 0.2;
+        options.weightPower = 3.0;
+    }
+    return options;
+}
+
+CalibrationSet buildCalibration(const ScoringModel& model, Format format,
+                                const CalibrationOptions& options) {
+    const FormatInfo& info = formatInfo(format);
+    const int quota = info.quotaBalls;
+    CalibrationSet set;
+    set.format = format;
+    set.quantile = options.quantile;
+    set.progressAtFull = format == Format::odi ? 100.0 : options.t20ProgressAtFull;
+    const double fullPercent = quota * 100.0 / 300.0;  // 100 or 40
+
+    for (int b = 0; b < kBands; ++b) {
+        Band& band = set.bands[b];
+        band.level = kBandLevels[b];
+        band.totalRuns = band.level * set.progressAtFull / 100.0;
+        // The band's level: the model whose full innings has median total
+        // totalRuns, so that team-1's total T picks the band of sides that
+        // make T as often as not.
+        band.model = levelForTotal(model, band.totalRuns, 0.5);
+        const FurtherRuns median = furtherRuns(model, band.model, 0.5);
+        const double full = median.even[quota][0];
+        // Further runs that the side batting second makes with chance
+        // 1 - quantile: the even-chance par is the total less these.
+        const FurtherRuns runs = furtherRuns(model, band.model, options.quantile);
+
+        // Progress: the even-chance runs of a fresh innings of 3p balls,
+        // relative to a full innings. Past a T20 innings (40 percent) the
+        // curve runs straight on to 100 at 100; the programs never read it
+        // there, but it stays a valid rising curve.
+        for (int p = 1; p <= 100; ++p) {
+            const double balls = 3.0 * p;
+            double value;
+            if (balls <= quota) {
+                value = set.progressAtFull * evenAt(median, balls, 0) / full;
+            } else {
+                value = set.progressAtFull +
+                        (100.0 - set.progressAtFull) * (p - fullPercent) / (100.0 - fullPercent);
+            }
+            band.progress[p] = std::clamp(value, 0.0, 100.0);
+        }
+        band.progress[static_cast<int>(fullPercent)] = set.progressAtFull;
+        band.progress[100] = 100.0;
+
+        // Wickets typically lost with n balls left, from the model at this level.
+        std::vector<double> typicalLost(static_cast<std::size_t>(quota) + 1, 0.0);
+        {
+            std::array<double, kWicketStates + 1> chance{};
+            chance[0] = 1.0;
+            for (int n = quota; n >= 1; --n) {
+                double lost = 0.0;
+                double alive = 0.0;
+                for (int w = 0; w < kWicketStates; ++w) {
+                    lost += w * chance[w];
+                    alive += chance[w];
+                }
+                typicalLost[n] = alive > 0.0 ? lost / alive : 0.0;
+                std::array<double, kWicketStates + 1> next{};
+                next[kWicketStates] = chance[kWicketStates];
+                for (int w = 0; w < kWicketStates; ++w) {
+                    const double h = std::min(model.rates[n][w].hazard * band.model.hazardFactor, 0.9);
+                    next[w] += chance[w] * (1.0 - h);
+                    next[w + 1] += chance[w] * h;
+                }
+                chance = next;
+            }
+            typicalLost[0] = typicalLost[1];
+        }
+        auto chaseRuns = [&](double left, int w) {
+            const double own = evenAt(runs, left, w);
+            // The weight grows from wicketWeight at the start to 1 at the end.
+            const double used = 1.0 - left / quota;
+            const double weight = options.wicketWeight + (1.0 - options.wicketWeight) * std::pow(used, options.weightPower);
+            if (weight >= 1.0 || own <= 0.0) {
+                return own;
+            }
+            const int n = std::clamp(static_cast<int>(std::lround(left)), 0, quota);
+            const double typical = typicalLost[n];
+            const int lowW = std::min(static_cast<int>(typical), kWicketStates - 2);
+            const double f = typical - lowW;
+            const double mid = (1.0 - f) * evenAt(runs, left, lowW) + f * evenAt(runs, left, lowW + 1);
+            if (mid <= 0.0) {
+                return own;
+            }
+            return std::pow(own, weight) * std::pow(mid, 1.0 - weight);
+        };
+
+        // Wicket par: p percent of the innings gone with w wickets lost, the
+        // par is the total less what a side there makes as often as not.
+        for (int w = 0; w < kWicketStates; ++w) {
+            for (int p = 1; p <= 100; ++p) {
+                const double left = quota * (100.0 - p) / 100.0;
+                band.wickets[w][p] = std::clamp(100.0 * (1.0 - chaseRuns(left, w) / full), 0.0, 100.0);
+            }
+            band.wickets[w][100] = 100.0;
+        }
+        // Monotone in percent and in wickets.
+        for (int p = 1; p <= 100; ++p) {
+            band.progress[p] = std::max(band.progress[p], band.progress[p - 1]);
+        }
+        for (int w = 0; w < kWicketStates; ++w) {
+            for (int p = 1; p <= 100; ++p) {
+                band.wickets[w][p] = std::max(band.wickets[w][p], band.wickets[w][p - 1]);
+                if (w > 0) {
+                    band.wickets[w][p] = std::max(band.wickets[w][p], band.wickets[w - 1][p]);
+                }
+            }
+        }
+    }
+    return set;
+}
+
+std::string formatValue(double value) {
+    const long long scaled = std::llround(value * 10000.0);
+    const long long whole = std::llabs(scaled) / 10000;
+    const long long fraction = std::llabs(scaled) % 10000;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%04lld", scaled < 0 ? "-" : "", whole, fraction);
+    return buffer;
+}
+
+std::string calibrationText(const CalibrationSet& set) {
+    std::string text;
+    text.reserve(600 * 100);
+    for (const Band& band : set.bands) {
+        for (int p = 1; p <= 100; ++p) {
+            std::string line;
+            auto append = [&line](double value) {
+                const std::string number = formatValue(value);
+                if (!line.empty()) {
+                    line += ' ';
+                }
+                line.append(number.size() < 8 ? 8 - number.size() : 0, ' ');
+                line += number;
+            };
+            append(band.progress[p]);
+            for (int w = 0; w < kWicketStates; ++w) {
+                append(band.wickets[w][p]);
+            }
+            text += line;
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+std::array<std::array<double, 11>, 600> parseCalibrationText(const std::string& text) {
+    std::array<std::array<double, 11>, 600> rows{};
+    std::istringstream in(text);
+    std::string line;
+    int row = 0;
+    while (row < 600 && std::getline(in, line)) {
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream fields(line);
+        int count = 0;
+        double value = 0.0;
+        while (count < 11 && fields >> value) {
+            rows[row][count++] = value;
+        }
+        if (count == 0) {
+            continue;
+        }
+        if (count != 11) {
+            throw std::runtime_error("calibration record " + std::to_string(row + 1) + " is short");
+        }
+        ++row;
+    }
+    if (row != 600) {
+        throw std::runtime_error("calibration text holds " + std::to_string(row) + " records, not 600");
+    }
+    return rows;
+}
+
+}  // namespace calib

@@ -1,0 +1,72 @@
+// The six bands of curves of a calibration file, how they are made from the
+// scoring model, and the exact text of the file.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "further_runs.h"
+#include "match_data.h"
+#include "scoring_model.h"
+
+namespace calib {
+
+constexpr int kBands = 6;
+constexpr std::array<double, kBands> kBandLevels{100, 200, 300, 400, 500, 1800};
+
+using Curve = std::array<double, 101>;  // index = percent 0..100
+
+struct Band {
+    double level = 0.0;      // 300-ball score level of the band
+    double totalRuns = 0.0;  // even-chance total of a full innings of the format
+    Level model;             // run and hazard factors of the scoring model
+    Curve progress{};
+    std::array<Curve, kWicketStates> wickets{};
+};
+
+struct CalibrationSet {
+    Format format = Format::odi;
+    double quantile = 0.5;
+    // Progress value at a full innings of the format: 100 for 50 overs; for
+    // 20 overs the value at 40 percent, which makes the 300-ball score of a
+    // full T20 innings 100 / progressAtFull times its total.
+    double progressAtFull = 100.0;
+    std::array<Band, kBands> bands{};
+};
+
+// The three settings that tie the first-innings model to the chase, chosen
+// by the fairness evaluation on the development data (docs/calibration.md).
+struct CalibrationOptions {
+    // Chance that the side batting second falls short of the further runs
+    // used for its par; 0.5 is the median.
+    double quantile = 0.5;
+    // Share of the model's difference between wicket states that holds in a
+    // chase: further runs at (n, w) are R(n, w)^k * R(n, typical w)^(1 - k),
+    // k = wicketWeight + (1 - wicketWeight) * used^weightPower, where `used`
+    // is the share of the innings gone and "typical w" the wickets a side of
+    // this level has usually lost by then.
+    double wicketWeight = 1.0;
+    double weightPower = 1.0;
+    double t20ProgressAtFull = 40.0;
+};
+
+// The settings shipped for each format.
+CalibrationOptions shippedOptions(Format format);
+
+CalibrationSet buildCalibration(const ScoringModel& model, Format format,
+                                const CalibrationOptions& options);
+
+// Values are written with this many decimals, rounded half away from zero.
+constexpr int kDecimals = 4;
+
+// Rounds to kDecimals and renders in plain decimal notation.
+std::string formatValue(double value);
+
+// The file text: 600 records, one per line, eleven numbers each.
+std::string calibrationText(const CalibrationSet& set);
+
+// Parses calibration text written by calibrationText (one record per line,
+// blank or comma separated) into rows[600][11]; throws on a short file.
+std::array<std::array<double, 11>, 600> parseCalibrationText(const std::string& text);
+
+}  // namespace calib

@@ -1,0 +1,190 @@
+#include "evaluation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include "csv_table.h"
+
+namespace calib {
+
+ResourceTable2002 loadResourceTable2002(const std::string& path) {
+    ResourceTable2002 table{};
+    std::array<bool, 51> seen{};
+    CsvTable csv(path);
+    const std::size_t cLeft = csv.column("overs_left");
+    std::array<std::size_t, 10> cw{};
+    for (int w = 0; w < 10; ++w) {
+        cw[w] = csv.column("w" + std::to_string(w));
+    }
+    while (csv.next()) {
+        const int left = csv.intField(cLeft, -1);
+        if (left < 0 || left > 50) {
+            continue;
+        }
+        for (int w = 0; w < 10; ++w) {
+            table[left][w] = csv.doubleField(cw[w], 0.0);
+        }
+        seen[left] = true;
+    }
+    for (int left = 1; left <= 50; ++left) {
+        if (!seen[left]) {
+            throw std::runtime_error("resource table lacks " + std::to_string(left) + " overs left");
+        }
+    }
+    return table;
+}
+
+std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
+                                    const ResourceTable2002& table2002) {
+    const FormatInfo& info = formatInfo(data.format);
+    const int step = data.format == Format::odi ? 5 : 2;
+    std::vector<ChaseState> states;
+    for (const Match& match : data.matches) {
+        if (!match.uninterrupted || match.secondWon < 0 || match.firstTotal <= 0 ||
+            match.second.empty()) {
+            continue;
+        }
+        const float total = static_cast<float>(match.firstTotal);
+        pars.derive(total, info.quotaBalls);
+        for (int over = step; over < info.overs; over += step) {
+            // The chase must still be on after this over: a later delivery exists.
+            int score = -1;
+            int down = 0;
+            bool goesOn = false;
+            for (const Delivery& d : match.second) {
+                if (d.over < over) {
+                    score = d.score;
+                    down = d.wicketsDown;
+                } else {
+                    goesOn = true;
+                    break;
+                }
+            }
+            if (!goesOn || score < 0 || down >= 10) {
+                continue;
+            }
+            ChaseState state;
+            state.over = over;
+            state.score = score;
+            state.wicketsLost = down;
+            state.firstTotal = match.firstTotal;
+            state.secondWon = match.secondWon == 1;
+            state.par = pars.par(over * 6, info.quotaBalls, down, total);
+            const double left = table2002[info.overs - over][down];
+            const double full = table2002[info.overs][0];
+            state.par2002 = static_cast<int>(std::trunc(match.firstTotal * (1.0 - left / full)));
+            states.push_back(state);
+        }
+    }
+    return states;
+}
+
+FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002) {
+    FairnessFigures out;
+    out.states = static_cast<int>(states.size());
+    if (states.empty()) {
+        return out;
+    }
+    double correct = 0.0;
+    for (const ChaseState* s : states) {
+        const int diff = s->score - (use2002 ? s->par2002 : s->par);
+        if (diff == 0) {
+            correct += 0.5;
+        } else if ((diff > 0) == s->secondWon) {
+            correct += 1.0;
+        }
+    }
+    out.picksWinner = correct / static_cast<double>(states.size());
+
+    // Newton-Raphson on the log-likelihood of the logistic model.
+    double a = 0.0;
+    double b = 0.0;
+    double varA = 0.0;
+    for (int iteration = 0; iteration < 50; ++iteration) {
+        double ga = 0, gb = 0, haa = 0, hab = 0, hbb = 0;
+        for (const ChaseState* s : states) {
+            const double x = s->score - (use2002 ? s->par2002 : s->par);
+            const double p = 1.0 / (1.0 + std::exp(-(a + b * x)));
+            const double y = s->secondWon ? 1.0 : 0.0;
+            const double v = p * (1.0 - p);
+            ga += y - p;
+            gb += (y - p) * x;
+            haa += v;
+            hab += v * x;
+            hbb += v * x * x;
+        }
+        const double det = haa * hbb - hab * hab;
+        if (det <= 0.0) {
+            break;
+        }
+        const double da = (hbb * ga - hab * gb) / det;
+        const double db = (haa * gb - hab * ga) / det;
+        a += da;
+        b += db;
+        varA = hbb / det;
+        if (std::fabs(da) < 1e-10 && std::fabs(db) < 1e-12) {
+            break;
+        }
+    }
+    out.onParChance = 1.0 / (1.0 + std::exp(-a));
+    out.onParStdError = out.onParChance * (1.0 - out.onParChance) * std::sqrt(varA);
+    out.slope = b;
+    return out;
+}
+
+std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format) {
+    struct Group {
+        std::string name;
+        std::function<bool(const ChaseState&)> keep;
+    };
+    std::vector<Group> groups;
+    groups.push_back({"all states", [](const ChaseState&) { return true; }});
+    groups.push_back({"0-2 wickets lost", [](const ChaseState& s) { return s.wicketsLost <= 2; }});
+    groups.push_back({"3-5 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 3 && s.wicketsLost <= 5; }});
+    groups.push_back({"6-9 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 6; }});
+    if (format == Format::odi) {
+        groups.push_back({"overs 5-15", [](const ChaseState& s) { return s.over <= 15; }});
+        groups.push_back({"overs 20-30", [](const ChaseState& s) { return s.over >= 20 && s.over <= 30; }});
+        groups.push_back({"overs 35-45", [](const ChaseState& s) { return s.over >= 35; }});
+        groups.push_back({"team-1 total < 220", [](const ChaseState& s) { return s.firstTotal < 220; }});
+        groups.push_back({"team-1 total 220-279", [](const ChaseState& s) { return s.firstTotal >= 220 && s.firstTotal < 280; }});
+        groups.push_back({"team-1 total >= 280", [](const ChaseState& s) { return s.firstTotal >= 280; }});
+    } else {
+        groups.push_back({"overs 2-6", [](const ChaseState& s) { return s.over <= 6; }});
+        groups.push_back({"overs 8-12", [](const ChaseState& s) { return s.over >= 8 && s.over <= 12; }});
+        groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
+        groups.push_back({"team-1 total < 140", [](const ChaseState& s) { return s.firstTotal < 140; }});
+        groups.push_back({"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
+        groups.push_back({"team-1 total >= 180", [](const ChaseState& s) { return s.firstTotal >= 180; }});
+    }
+    std::vector<GroupFigures> out;
+    for (const Group& group : groups) {
+        std::vector<const ChaseState*> chosen;
+        for (const ChaseState& s : states) {
+            if (group.keep(s)) {
+                chosen.push_back(&s);
+            }
+        }
+        out.push_back({group.name, fairness(chosen, false), fairness(chosen, true)});
+    }
+    return out;
+}
+
+std::string fairnessMarkdown(const std::vector<GroupFigures>& groups) {
+    std::string text =
+        "| states | n | on-par win chance, ours | on-par win chance, 2002 table | above par picks winner, ours | above par picks winner, 2002 table |\n"
+        "| --- | ---: | ---: | ---: | ---: | ---: |\n";
+    char line[400];
+    for (const GroupFigures& g : groups) {
+        std::snprintf(line, sizeof line, "| %s | %d | %.3f ± %.3f | %.3f ± %.3f | %.3f | %.3f |\n",
+                      g.name.c_str(), g.ours.states, g.ours.onParChance, g.ours.onParStdError,
+                      g.reference.onParChance, g.reference.onParStdError, g.ours.picksWinner,
+                      g.reference.picksWinner);
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace calib

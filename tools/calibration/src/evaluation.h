@@ -1,0 +1,61 @@
+// How fair the par scores are on real chases: at fixed points of every
+// complete chase of an uninterrupted match, team-2's score and wickets are
+// set against its par, and against the par of the published 2002
+// standard-edition resource table, and the result of the match is known.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "match_data.h"
+#include "par_source.h"
+
+namespace calib {
+
+// The published 2002 standard-edition resource table: percent of a full
+// 50-over innings' resources left, [overs left 0..50][wickets lost 0..9].
+using ResourceTable2002 = std::array<std::array<double, 10>, 51>;
+ResourceTable2002 loadResourceTable2002(const std::string& path);
+
+struct ChaseState {
+    int over = 0;        // completed overs of the chase
+    int score = 0;       // team-2's runs then
+    int wicketsLost = 0;
+    int firstTotal = 0;  // team-1's total
+    bool secondWon = false;
+    int par = 0;         // par from the calibration file, as PARBALL shows it
+    int par2002 = 0;     // par from the 2002 table, truncated the same way
+};
+
+// The states of every complete chase, at the end of every fifth over
+// (50 overs) or every second over (20 overs) while the chase is still on.
+std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
+                                    const ResourceTable2002& table2002);
+
+struct FairnessFigures {
+    int states = 0;
+    double picksWinner = 0.0;   // share of states where above / below par named the winner
+    double onParChance = 0.0;   // logistic chance of winning at score = par
+    double onParStdError = 0.0;
+    double slope = 0.0;         // logistic slope per run above par
+};
+
+struct GroupFigures {
+    std::string name;
+    FairnessFigures ours;
+    FairnessFigures reference;
+};
+
+// Fits P(team-2 wins) = 1 / (1 + exp(-(a + b * (score - par)))). A state
+// exactly on par counts as half a correct pick.
+FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002);
+
+// Overall, by wickets lost (0-2, 3-5, 6-9), by stage of the chase and by
+// team-1's total.
+std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format);
+
+// A Markdown table of the breakdown.
+std::string fairnessMarkdown(const std::vector<GroupFigures>& groups);
+
+}  // namespace calib

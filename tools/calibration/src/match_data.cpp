@@ -1,0 +1,96 @@
+#include "match_data.h"
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "csv_table.h"
+
+namespace calib {
+
+const FormatInfo& formatInfo(Format format) {
+    static const FormatInfo odi{Format::odi, 50, 300, "odi", "D502014"};
+    static const FormatInfo t20{Format::t20, 20, 120, "t20", "D202014"};
+    return format == Format::odi ? odi : t20;
+}
+
+bool dataPresent(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"matches-odi.csv", "matches-t20.csv", "deliveries-odi.csv.gz",
+                             "deliveries-t20.csv.gz", "resource-table-standard-2002.csv"}) {
+        if (!fs::exists(fs::path(dataDir) / name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+MatchData loadMatchData(const std::string& dataDir, Format format) {
+    const FormatInfo& info = formatInfo(format);
+    MatchData data;
+    data.format = format;
+    std::map<std::string, std::size_t> byId;
+    {
+        CsvTable table(dataDir + "/matches-" + info.tag + ".csv");
+        const std::size_t cId = table.column("match_id");
+        const std::size_t cDate = table.column("date");
+        const std::size_t cCompetition = table.column("competition");
+        const std::size_t cVenue = table.column("venue");
+        const std::size_t cUninterrupted = table.column("uninterrupted");
+        const std::size_t cInn1Runs = table.column("inn1_runs");
+        const std::size_t cInn2Team = table.column("inn2_team");
+        const std::size_t cWinner = table.column("winner");
+        while (table.next()) {
+            Match match;
+            match.id = table.field(cId);
+            match.date = table.field(cDate);
+            match.competition = table.field(cCompetition);
+            match.venue = table.field(cVenue);
+            match.uninterrupted = table.intField(cUninterrupted) == 1;
+            match.firstTotal = table.intField(cInn1Runs, -1);
+            const std::string& winner = table.field(cWinner);
+            if (!winner.empty() && !table.field(cInn2Team).empty()) {
+                match.secondWon = winner == table.field(cInn2Team) ? 1 : 0;
+            }
+            byId.emplace(match.id, data.matches.size());
+            data.matches.push_back(std::move(match));
+        }
+    }
+    CsvTable table(dataDir + "/deliveries-" + info.tag + ".csv.gz");
+    const std::size_t cId = table.column("match_id");
+    const std::size_t cInnings = table.column("innings");
+    const std::size_t cOver = table.column("over");
+    const std::size_t cLegal = table.column("legal");
+    const std::size_t cRuns = table.column("runs_total");
+    const std::size_t cWicket = table.column("wicket");
+    const std::size_t cScore = table.column("score");
+    const std::size_t cDown = table.column("wickets_down");
+    std::string lastId;
+    Match* current = nullptr;
+    while (table.next()) {
+        if (current == nullptr || table.field(cId) != lastId) {
+            lastId = table.field(cId);
+            const auto found = byId.find(lastId);
+            if (found == byId.end()) {
+                throw std::runtime_error("delivery of unknown match " + lastId);
+            }
+            current = &data.matches[found->second];
+        }
+        Delivery d;
+        d.over = static_cast<std::uint8_t>(table.intField(cOver));
+        d.legal = static_cast<std::uint8_t>(table.intField(cLegal));
+        d.runs = static_cast<std::uint8_t>(table.intField(cRuns));
+        d.wickets = static_cast<std::uint8_t>(table.intField(cWicket));
+        d.score = static_cast<std::int16_t>(table.intField(cScore));
+        d.wicketsDown = static_cast<std::uint8_t>(table.intField(cDown));
+        const int innings = table.intField(cInnings);
+        if (innings == 1) {
+            current->first.push_back(d);
+        } else if (innings == 2) {
+            current->second.push_back(d);
+        }
+    }
+    return data;
+}
+
+}  // namespace calib

@@ -1,0 +1,59 @@
+// The ball-by-ball match data as the calibration needs it: matches with
+// their result, and each innings as its sequence of deliveries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calib {
+
+enum class Format { odi, t20 };
+
+// Overs per side, balls per innings and the file names of one format.
+struct FormatInfo {
+    Format format;
+    int overs;        // 50 or 20
+    int quotaBalls;   // 300 or 120
+    const char* tag;  // "odi" or "t20", as in the data file names
+    const char* calibrationName;  // "D502014" or "D202014"
+};
+
+const FormatInfo& formatInfo(Format format);
+
+struct Delivery {
+    std::uint8_t over = 0;         // 0-based over number
+    std::uint8_t legal = 0;        // 1 when the delivery counts toward the over
+    std::uint8_t runs = 0;         // runs off this delivery, extras included
+    std::uint8_t wickets = 0;      // wickets that count toward the ten
+    std::int16_t score = 0;        // innings runs after this delivery
+    std::uint8_t wicketsDown = 0;  // wickets lost after this delivery
+};
+
+struct Match {
+    std::string id;
+    std::string date;
+    std::string competition;
+    std::string venue;
+    bool uninterrupted = false;
+    int firstTotal = 0;  // team-1's scorecard total, penalty runs included
+    // 1 when the side batting second won, 0 when the side batting first
+    // won, -1 for a tie or no result.
+    int secondWon = -1;
+    std::vector<Delivery> first;
+    std::vector<Delivery> second;
+};
+
+struct MatchData {
+    Format format = Format::odi;
+    std::vector<Match> matches;  // in the order of the matches table
+};
+
+// Loads matches-<tag>.csv and deliveries-<tag>.csv.gz from `dataDir`.
+// Throws std::runtime_error when a file is missing or malformed.
+MatchData loadMatchData(const std::string& dataDir, Format format);
+
+// True when `dataDir` holds the files of both formats.
+bool dataPresent(const std::string& dataDir);
+
+}  // namespace calib

@@ -1,0 +1,415 @@
+#include "scoring_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace calib {
+namespace {
+
+// Smoothing constants. Bandwidths are in balls (the sd of a Gaussian kernel).
+constexpr double kBaseBandwidth = 4.0;   // the ball-by-ball profile common to all w
+constexpr double kLocalBandwidth = 10.0; // the correction for each w
+constexpr double kRunsPrior = 60.0;      // runs of prior weight on the additive model
+constexpr double kWicketsPrior = 4.0;    // wickets of prior weight on the additive model
+constexpr int kPhases = 10;              // bands of balls left for the run shape
+constexpr double kMinStratumWickets = 20.0;
+constexpr double kInningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
+constexpr double kInningsWicketsPrior = 3.0;  // wickets of prior weight on it
+
+using Grid = std::vector<std::array<double, kWicketStates>>;
+
+double gaussian(double distance, double bandwidth) {
+    const double z = distance / bandwidth;
+    return std::exp(-0.5 * z * z);
+}
+
+// Weighted pool-adjacent-violators: the closest non-decreasing sequence.
+std::vector<double> isotonicIncreasing(const std::vector<double>& values,
+                                       const std::vector<double>& weights) {
+    struct Block {
+        double sum;
+        double weight;
+        int count;
+    };
+    std::vector<Block> blocks;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        blocks.push_back({values[i] * weights[i], weights[i], 1});
+        while (blocks.size() > 1) {
+            const Block& last = blocks.back();
+            const Block& before = blocks[blocks.size() - 2];
+            if (before.sum / before.weight <= last.sum / last.weight) {
+                break;
+            }
+            Block merged{before.sum + last.sum, before.weight + last.weight, before.count + last.count};
+            blocks.pop_back();
+            blocks.back() = merged;
+        }
+    }
+    std::vector<double> out;
+    for (const Block& block : blocks) {
+        out.insert(out.end(), static_cast<std::size_t>(block.count), block.sum / block.weight);
+    }
+    return out;
+}
+
+// Poisson log-linear additive fit exp(a[n] + b[w]) of `observed` over
+// `exposure` by iterative proportional fitting, with a[n] then smoothed in n.
+Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
+    std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
+    std::array<double, kWicketStates> b{};
+    double totalObserved = 0.0;
+    double totalExposure = 0.0;
+    for (int n = 1; n <= quota; ++n) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            totalObserved += observed[n][w];
+            totalExposure += exposure[n][w];
+        }
+    }
+    const double overall = std::log(totalObserved / totalExposure);
+    std::fill(a.begin(), a.end(), overall);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            double o = 0.0;
+            double e = 0.0;
+            for (int n = 1; n <= quota; ++n) {
+                o += observed[n][w];
+                e += exposure[n][w] * std::exp(a[n]);
+            }
+            // A light prior keeps a state with almost no data near the rest.
+            b[w] = std::log((o + 1.0) / (e + 1.0 / std::exp(b[w])));
+        }
+        for (int n = 1; n <= quota; ++n) {
+            double o = 0.0;
+            double e = 0.0;
+            for (int w = 0; w < kWicketStates; ++w) {
+                o += observed[n][w];
+                e += exposure[n][w] * std::exp(b[w]);
+            }
+            a[n] = e > 0.0 && o > 0.0 ? std::log(o / e) : overall;
+        }
+    }
+    // Smooth a[n], weighting each ball by its exposure.
+    std::vector<double> smooth(a.size(), overall);
+    for (int n = 1; n <= quota; ++n) {
+        double sum = 0.0;
+        double weight = 0.0;
+        for (int k = 1; k <= quota; ++k) {
+            double e = 0.0;
+            for (int w = 0; w < kWicketStates; ++w) {
+                e += exposure[k][w];
+            }
+            const double kw = gaussian(n - k, kBaseBandwidth) * (e + 1e-9);
+            sum += kw * a[k];
+            weight += kw;
+        }
+        smooth[n] = sum / weight;
+    }
+    Grid fit(static_cast<std::size_t>(quota) + 1);
+    for (int n = 1; n <= quota; ++n) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            fit[n][w] = std::exp(smooth[n] + b[w]);
+        }
+    }
+    return fit;
+}
+
+// The additive fit corrected, for each w, by the kernel-smoothed ratio of
+// observed to expected, shrunk toward 1 by `prior` units of observation.
+Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& base, int quota,
+                      double prior) {
+    Grid out(static_cast<std::size_t>(quota) + 1);
+    for (int w = 0; w < kWicketStates; ++w) {
+        for (int n = 1; n <= quota; ++n) {
+            double o = 0.0;
+            double e = 0.0;
+            const int reach = static_cast<int>(4 * kLocalBandwidth);
+            for (int k = std::max(1, n - reach); k <= std::min(quota, n + reach); ++k) {
+                const double kw = gaussian(n - k, kLocalBandwidth);
+                o += kw * observed[k][w];
+                e += kw * exposure[k][w] * base[k][w];
+            }
+            out[n][w] = base[n][w] * (o + prior) / (e + prior);
+        }
+    }
+    return out;
+}
+
+// Tilts `shape` (chances of 0..7 runs) exponentially to the given mean.
+std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>& shape, double mean) {
+    auto meanAt = [&](double theta, std::array<double, kRunValues>& out) {
+        double total = 0.0;
+        double sum = 0.0;
+        for (int r = 0; r < kRunValues; ++r) {
+            out[r] = shape[r] * std::exp(theta * r);
+            total += out[r];
+            sum += out[r] * r;
+        }
+        for (double& p : out) {
+            p /= total;
+        }
+        return sum / total;
+    };
+    std::array<double, kRunValues> out{};
+    double lo = -8.0;
+    double hi = 8.0;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (meanAt(mid, out) < mean) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    meanAt(0.5 * (lo + hi), out);
+    return out;
+}
+
+// Each innings' own strength: a factor on its runs (or wicket hazard) over
+// all its balls, fitted jointly with the profile by balls left and wickets
+// lost (Poisson, iterative proportional fitting) and shrunk toward 1 by
+// `prior` units of observation. Without it, the sides that still have all
+// their wickets late in an innings - mostly strong sides on good pitches -
+// would make wickets in hand look worth more than they are to any one side.
+std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& innings, bool wickets,
+                                   int quota, double prior) {
+    auto observedOf = [wickets](const BallRecord& ball) {
+        return wickets ? static_cast<double>(ball.wickets) : static_cast<double>(ball.runs);
+    };
+    std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
+    std::array<double, kWicketStates> b{};
+    std::vector<double> u(innings.size(), 1.0);
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        std::vector<double> on(a.size(), 0.0), en(a.size(), 0.0);
+        std::array<double, kWicketStates> ow{}, ew{};
+        for (std::size_t i = 0; i < innings.size(); ++i) {
+            for (const BallRecord& ball : innings[i]) {
+                on[ball.ballsLeft] += observedOf(ball);
+                en[ball.ballsLeft] += u[i] * std::exp(b[ball.wicketsLost]);
+            }
+        }
+        for (int n = 1; n <= quota; ++n) {
+            a[n] = on[n] > 0.0 && en[n] > 0.0 ? std::log(on[n] / en[n]) : 0.0;
+        }
+        for (std::size_t i = 0; i < innings.size(); ++i) {
+            for (const BallRecord& ball : innings[i]) {
+                ow[ball.wicketsLost] += observedOf(ball);
+                ew[ball.wicketsLost] += u[i] * std::exp(a[ball.ballsLeft]);
+            }
+        }
+        for (int w = 0; w < kWicketStates; ++w) {
+            b[w] = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
+        }
+        double sumE = 0.0, sumUE = 0.0;
+        for (std::size_t i = 0; i < innings.size(); ++i) {
+            double o = 0.0, e = 0.0;
+            for (const BallRecord& ball : innings[i]) {
+                o += observedOf(ball);
+                e += std::exp(a[ball.ballsLeft] + b[ball.wicketsLost]);
+            }
+            u[i] = (o + prior) / (e + prior);
+            sumE += e;
+            sumUE += e * u[i];
+        }
+        // Keep the average side at factor 1.
+        for (double& factor : u) {
+            factor *= sumE / sumUE;
+        }
+    }
+    return u;
+}
+
+}  // namespace
+
+std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int quotaBalls) {
+    std::vector<BallRecord> out;
+    int pendingRuns = 0;
+    int pendingWickets = 0;
+    int lastOver = -1;
+    int legalInOver = 0;
+    int wicketsLost = 0;
+    for (const Delivery& d : deliveries) {
+        if (d.over != lastOver) {
+            lastOver = d.over;
+            legalInOver = 0;
+        }
+        pendingRuns += d.runs;
+        pendingWickets += d.wickets;
+        if (d.legal == 0) {
+            continue;
+        }
+        const int bowled = d.over * 6 + std::min(legalInOver, 5);
+        ++legalInOver;
+        const int left = quotaBalls - bowled;
+        if (left >= 1 && left <= quotaBalls && wicketsLost < kWicketStates) {
+            out.push_back({left, wicketsLost, pendingRuns, std::min(pendingWickets, 1)});
+        }
+        wicketsLost += pendingWickets;
+        pendingRuns = 0;
+        pendingWickets = 0;
+    }
+    return out;
+}
+
+bool usableFirstInnings(const Match& match) {
+    return match.uninterrupted && match.firstTotal > 0 && !match.first.empty();
+}
+
+StateCounts countStates(const MatchData& data) {
+    const int quota = formatInfo(data.format).quotaBalls;
+    StateCounts counts;
+    counts.quotaBalls = quota;
+    counts.balls.assign(static_cast<std::size_t>(quota) + 1, {});
+    counts.runs.assign(static_cast<std::size_t>(quota) + 1, {});
+    counts.wickets.assign(static_cast<std::size_t>(quota) + 1, {});
+    for (const Match& match : data.matches) {
+        if (!usableFirstInnings(match)) {
+            continue;
+        }
+        for (const BallRecord& ball : legalBalls(match.first, quota)) {
+            counts.balls[ball.ballsLeft][ball.wicketsLost] += 1.0;
+            counts.runs[ball.ballsLeft][ball.wicketsLost] += ball.runs;
+            counts.wickets[ball.ballsLeft][ball.wicketsLost] += ball.wickets;
+        }
+    }
+    return counts;
+}
+
+ScoringModel fitScoringModel(const MatchData& data) {
+    const int quota = formatInfo(data.format).quotaBalls;
+    const StateCounts counts = countStates(data);
+
+    ScoringModel model;
+    model.quotaBalls = quota;
+    model.rates.assign(static_cast<std::size_t>(quota) + 1, {});
+
+    // Exposure of each state counted in sides of average strength.
+    std::vector<std::vector<BallRecord>> innings;
+    for (const Match& match : data.matches) {
+        if (usableFirstInnings(match)) {
+            innings.push_back(legalBalls(match.first, quota));
+        }
+    }
+    const std::vector<double> runFactors = inningsFactors(innings, false, quota, kInningsRunsPrior);
+    const std::vector<double> wicketFactors = inningsFactors(innings, true, quota, kInningsWicketsPrior);
+    Grid runExposure(static_cast<std::size_t>(quota) + 1);
+    Grid wicketExposure(static_cast<std::size_t>(quota) + 1);
+    for (std::size_t i = 0; i < innings.size(); ++i) {
+        for (const BallRecord& ball : innings[i]) {
+            runExposure[ball.ballsLeft][ball.wicketsLost] += runFactors[i];
+            wicketExposure[ball.ballsLeft][ball.wicketsLost] += wicketFactors[i];
+        }
+    }
+    const Grid runBase = additiveFit(counts.runs, runExposure, quota);
+    const Grid wicketBase = additiveFit(counts.wickets, wicketExposure, quota);
+    const Grid runRate = locallyCorrected(counts.runs, runExposure, runBase, quota, kRunsPrior);
+    const Grid hazard = locallyCorrected(counts.wickets, wicketExposure, wicketBase, quota, kWicketsPrior);
+
+    // Monotone in wickets: fewer batters left score no faster and get out no
+    // less often.
+    for (int n = 1; n <= quota; ++n) {
+        std::vector<double> runsDown(kWicketStates);
+        std::vector<double> hazardUp(kWicketStates);
+        std::vector<double> weights(kWicketStates);
+        for (int w = 0; w < kWicketStates; ++w) {
+            runsDown[w] = -runRate[n][w];
+            hazardUp[w] = hazard[n][w];
+            double local = 0.0;
+            for (int k = std::max(1, n - 20); k <= std::min(quota, n + 20); ++k) {
+                local += gaussian(n - k, kLocalBandwidth) * counts.balls[k][w];
+            }
+            weights[w] = local + 5.0;
+        }
+        runsDown = isotonicIncreasing(runsDown, weights);
+        hazardUp = isotonicIncreasing(hazardUp, weights);
+        for (int w = 0; w < kWicketStates; ++w) {
+            model.rates[n][w].meanRuns = -runsDown[w];
+            model.rates[n][w].hazard = std::clamp(hazardUp[w], 1e-5, 0.5);
+        }
+    }
+
+    // The spread of runs off a ball: pooled shapes by stage of the innings
+    // and group of wickets, tilted to each state's mean.
+    std::array<std::array<std::array<double, kRunValues>, 3>, kPhases> shapes{};
+    for (const Match& match : data.matches) {
+        if (!usableFirstInnings(match)) {
+            continue;
+        }
+        for (const BallRecord& ball : legalBalls(match.first, quota)) {
+            const int phase = std::min(kPhases - 1, (ball.ballsLeft - 1) * kPhases / quota);
+            const int group = ball.wicketsLost <= 3 ? 0 : (ball.wicketsLost <= 6 ? 1 : 2);
+            shapes[phase][group][std::min(ball.runs, kRunValues - 1)] += 1.0;
+        }
+    }
+    for (auto& phase : shapes) {
+        for (auto& shape : phase) {
+            double total = 0.0;
+            for (double& c : shape) {
+                c += 0.5;  // no run value is impossible
+                total += c;
+            }
+            for (double& c : shape) {
+                c /= total;
+            }
+        }
+    }
+    for (int n = 1; n <= quota; ++n) {
+        const int phase = std::min(kPhases - 1, (n - 1) * kPhases / quota);
+        for (int w = 0; w < kWicketStates; ++w) {
+            const int group = w <= 3 ? 0 : (w <= 6 ? 1 : 2);
+            StateRates& rates = model.rates[n][w];
+            rates.meanRuns = std::clamp(rates.meanRuns, 0.05, 6.5);
+            rates.runShape = tiltedShape(shapes[phase][group], rates.meanRuns);
+        }
+    }
+
+    // Wicket elasticity: across grounds, compare each side's runs and wickets
+    // with what the model expects for the states it batted in. Grounds differ
+    // in how freely runs come, independently of how an innings turns out.
+    struct Tally {
+        double runs = 0, expectedRuns = 0, wickets = 0, expectedWickets = 0;
+    };
+    std::map<std::string, Tally> strata;
+    for (const Match& match : data.matches) {
+        if (!usableFirstInnings(match)) {
+            continue;
+        }
+        ++model.innings;
+        Tally& tally = strata[match.venue];
+        for (const BallRecord& ball : legalBalls(match.first, quota)) {
+            const StateRates& rates = model.rates[ball.ballsLeft][ball.wicketsLost];
+            tally.runs += ball.runs;
+            tally.expectedRuns += rates.meanRuns;
+            tally.wickets += ball.wickets;
+            tally.expectedWickets += rates.hazard;
+            ++model.balls;
+        }
+    }
+    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [key, tally] : strata) {
+        if (tally.expectedWickets < kMinStratumWickets || tally.wickets <= 0) {
+            continue;
+        }
+        const double x = std::log(tally.runs / tally.expectedRuns);
+        const double y = std::log(tally.wickets / tally.expectedWickets);
+        const double weight = tally.wickets;  // 1 / variance of log(wickets)
+        sw += weight;
+        sx += weight * x;
+        sy += weight * y;
+        sxx += weight * x * x;
+        sxy += weight * x * y;
+        ++model.strata;
+    }
+    if (model.strata < 3) {
+        throw std::runtime_error("too few grounds to estimate the wicket elasticity");
+    }
+    const double mx = sx / sw;
+    const double my = sy / sw;
+    const double varX = sxx / sw - mx * mx;
+    model.wicketElasticity = (sxy / sw - mx * my) / varX;
+    model.wicketElasticityStdError = std::sqrt(1.0 / (sw * varX));
+    return model;
+}
+
+}  // namespace calib
