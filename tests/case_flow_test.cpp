@@ -1,0 +1,302 @@
+// The case flow of both programs and the par score files it writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/dialogue.h"
+
+namespace {
+
+const CalibrationTable& linearTable()
+{
+    // Every wicket column a straight line to 100, so par after i of N balls
+    // is S * i / N truncated.
+    static const CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
+                                                       [](int, int p) { return static_cast<float>(p); });
+    return table;
+}
+
+int lineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string lastLine(const std::string& text)
+{
+    const auto end = text.size() - 1;
+    return text.substr(text.rfind('\n', end - 1) + 1, end - text.rfind('\n', end - 1) - 1);
+}
+
+TEST(ParScoreFiles, LengthsAndLastRowsForEveryInningsLength)
+{
+    struct Case {
+        const char* input;
+        int parBallLines, parOverLines;
+        const char* lastBallRow;
+    } const cases[] = {
+        {"\n50\nn\n250\nn\nn\nn\n", 303, 53, "  50      0     250   250   250   250   250   250   250   250   250   250"},
+        {"\n50\nn\n250\ny\n1\nn\nn\n", 9, 4, "   1      0       5     5     5     5     5     5     5     5     5     5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const DialogueRun run = runDialogue(odiFormat, c.input, linearTable());
+        EXPECT_EQ(lineCount(run.files.at("PARBALL")), c.parBallLines);
+        EXPECT_EQ(lineCount(run.files.at("PAROVER")), c.parOverLines);
+        EXPECT_EQ(lastLine(run.files.at("PARBALL")), c.lastBallRow);
+    }
+    const DialogueRun run = runDialogue(odiFormat, "\n50\nn\n250\nn\nn\nn\n", linearTable());
+    const std::string& parBall = run.files.at("PARBALL");
+    const std::string head =
+              " Overs    Balls              Par Scores corresponding to wickets\n"
+              "                  0     1     2     3     4     5     6     7     8     9\n"
+              " \n"
+              "   0      1       0     0     0     0     0     0     0     0     0     0\n"
+              "   0      2       1     1     1     1     1     1     1     1     1     1\n"
+              "   0      3       2     2     2     2     2     2     2     2     2     2\n"
+              "   0      4       3";
+    EXPECT_EQ(parBall.substr(0, head.size()), head);
+    const std::string overHead =
+              " Overs    Balls              Par Scores corresponding to wickets\n"
+              "                  0     1     2     3     4     5     6     7     8     9\n"
+              " \n"
+              "   1      0       5     5     5     5     5     5     5     5     5     5\n";
+    EXPECT_EQ(run.files.at("PAROVER").substr(0, overHead.size()), overHead);
+}
+
+TEST(ParScoreFiles, PartOversAndShortInnings)
+{
+    // Team-1 cut to 30 overs and 2 balls (182 balls) with nothing else lost.
+    const DialogueRun cut = runDialogue(odiFormat, "\n50\ny\n10,0\n1\n30,2\nn\n150\n\nn\nn\nn\n", linearTable());
+    EXPECT_EQ(lineCount(cut.files.at("PARBALL")), 3 + 182);
+    EXPECT_EQ(lastLine(cut.files.at("PARBALL")).substr(0, 11), "  30      2");
+    EXPECT_EQ(lastLine(cut.files.at("PAROVER")).substr(0, 11), "  30      0");
+
+    // 5 balls: PAROVER holds its heading alone.
+    const DialogueRun five = runDialogue(odiFormat, "\n1\ny\n0,5\n0\n0,5\n10\n\nn\nn\nn\n", linearTable());
+    EXPECT_EQ(lineCount(five.files.at("PARBALL")), 3 + 5);
+    EXPECT_EQ(five.files.at("PAROVER"), " Overs    Balls              Par Scores corresponding to wickets\n");
+}
+
+TEST(ParScoreFiles, NoBallsLeavesBothFilesAsTheyWereAndLongerFilesAreCut)
+{
+    const std::map<std::string, std::string> before{{"PARBALL", "old ball\n"}, {"PAROVER", "old over\n"}};
+    // Team-2 given 0 overs: the announcement, and nothing written.
+    const DialogueRun none = runDialogue(odiFormat, "\n50\nn\n250\ny\n0\nn\nn\n", linearTable(), before);
+    EXPECT_EQ(none.files, before);
+    EXPECT_NE(none.out.find("or wordpad to see OR print the Parscores\n  \n"), std::string::npos);
+
+    const std::map<std::string, std::string> longer{{"PARBALL", std::string(100000, 'x')},
+                                                    {"PAROVER", std::string(100000, 'y')}};
+    const DialogueRun cut = runDialogue(odiFormat, "\n50\nn\n250\ny\n2\nn\nn\n", linearTable(), longer);
+    EXPECT_EQ(lineCount(cut.files.at("PARBALL")), 3 + 12);
+    EXPECT_EQ(cut.files.at("PARBALL").find('x'), std::string::npos);
+}
+
+TEST(ParScoreFiles, ParIsTruncatedNeverRounded)
+{
+    // 99.99 percent of 100 runs is 99.99 runs: par 99.
+    const CalibrationTable table =
+        uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return p == 100 ? 99.99f : 0.0f; });
+    const DialogueRun run = runDialogue(odiFormat, "\n1\nn\n100\nn\nn\nn\n", table);
+    EXPECT_EQ(lastLine(run.files.at("PARBALL")),
+              "   1      0      99    99    99    99    99    99    99    99    99    99");
+}
+
+const std::string odiTitle =
+    "  \n"
+    "                     ***** WELCOME *****\n"
+    "         ---------------------------------------------\n"
+    "           The KARVO_SYSTEM for setting Target Scores\n"
+    "             in Interrupted Cricket Matches (ODI).\n"
+    "         ---------------------------------------------\n"
+    "         Scoring curves fitted to ball-by-ball records\n"
+    "         of real matches from Cricsheet (cricsheet.org)\n"
+    "  \n"
+    "         Match data: Open Data Commons Attribution\n"
+    "         Licence (ODC-By 1.0)\n"
+    "      \n"
+    "                   Version: September 2014\n"
+    "   \n"
+    "                  Instructions for the Users\n"
+    "                  --------------------------\n"
+    "     This is an interactive programme. You have to just\n"
+    "     keep answering the questions coming on the monitor\n"
+    "      This programme is for ODI Matches (50:50 Format).\n"
+    "            For T20 matches, use VOVEZO20 programme. \n"
+    "  \n"
+    "     AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY\n"
+    "    [The mouse will not be active while executing this programme]\n"
+    "      \n"
+    "         PRESS ENTER TO CONTINUE........\n" +
+    std::string(37, '\n');
+
+const std::string t20Title =
+    "  \n"
+    "                     ***** WELCOME *****\n"
+    "         ---------------------------------------------\n"
+    "           The KARVO_SYSTEM for setting Target Scores\n"
+    "             in Interrupted Cricket Matches (T20).\n"
+    "         ---------------------------------------------\n"
+    "         Scoring curves fitted to ball-by-ball records\n"
+    "         of real matches from Cricsheet (cricsheet.org)\n"
+    "  \n"
+    "         Match data: Open Data Commons Attribution\n"
+    "         Licence (ODC-By 1.0)\n"
+    "      \n"
+    "                  Version: September 2014\n"
+    "   \n"
+    "                 Instructions for the Users\n"
+    "                 --------------------------\n"
+    "     This is an interactive programme. You have to just\n"
+    "     keep answering the questions coming on the monitor\n"
+    "      This programme is for T20 Matches (20:20 Format).\n"
+    "            For ODI matches, use KARVO-ODI program.\n"
+    "  \n"
+    "    AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY\n"
+    "    [The mouse will not be active while executing this programme]\n"
+    "      \n"
+    "   PRESS ENTER TO CONTINUE........\n" +
+    std::string(37, '\n');
+
+const std::string closing =
+    "\n\n\n"
+    "   I hope the results are up to your satisfaction\n"
+    "     Thank you very much for using the Programme\n"
+    "                                   Regards,       \n"
+    "                                  MORVEL\n";
+const std::string announcement =
+    "  \n"
+    "  Parscore tables are created for referring to the\n"
+    "  Ball by ball and Over by over parscores\n"
+    "  \n"
+    "  Open the files PAROVER or PARBALL using notepad\n"
+    "  or wordpad to see OR print the Parscores\n"
+    "  \n";
+
+TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
+{
+    struct Case {
+        const MatchFormat& format;
+        const char* input;
+        std::string expected;
+    } const cases[] = {
+        {odiFormat, "\n50\nn\n249.5\nn\nn\nn\n",
+         odiTitle +
+             "       \n"
+             "   Input the number of overs (Each)\n"
+             "  When the match actually starts [50,48,45 etc.]->"
+             "  \n"
+             "   Is there any interruption \n"
+             "  while team-1 is batting (y/n)->"
+             "\n\n"
+             "  Total score made by Team-1 In 50  Overs->"
+             "  \n"
+             "   Is there any interruption \n"
+             "  before team-2 Start Batting (y/n)->"
+             "  \n  \n"
+             "\n"
+             "  The target score for Team-2 in 50 Overs &  0 Ball(s)= 250 Runs\n\n\n\n" +
+             announcement +
+             "  \n"
+             "    Is there any interruption during\n"
+             "   the batting of team-2 (y/n)->" +
+             closing + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"},
+        {t20Format, "\n21\n20\nn\n1000\nn\nn\nn\n",
+         t20Title +
+             "       \n"
+             "   Input the number of overs (Each)\n"
+             "  When the match actually starts [20,18,15 etc.]->"
+             "  \n"
+             "   Maximum number of overs should not exceed 20 \n"
+             "       \n"
+             "   Input the number of overs (Each)\n"
+             "  When the match actually starts [20,18,15 etc.]->"
+             "  \n"
+             "   Is there any interruption \n"
+             "  while team-1 is batting (y/n)->"
+             "\n\n"
+             "  Total score made by Team-1 In 20  Overs->"
+             "  \n"
+             "   Is there any interruption \n"
+             "  before team-2 Start Batting (y/n)->"
+             "  \n  \n"
+             "\n"
+             "  The target score for Team-2 in 20 Overs &  0 Ball(s)= *** Runs\n\n\n\n" +
+             announcement +
+             "  \n"
+             "    Is there any interruption during\n"
+             "   the batting of team-2 (y/n)->" +
+             closing + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const DialogueRun run = runDialogue(c.format, c.input, linearTable());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.out, c.expected);
+    }
+}
+
+TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
+{
+    const DialogueRun run = runDialogue(odiFormat,
+                                        "\n51\n0\n-3\n50\n"
+                                        "x\n\n y\nN\n250\n"
+                                        "?\nn\n"
+                                        "1\nNO\n"
+                                        "maybe\nyes\n"
+                                        "\n20\nn\n100\nn\nn\nn\n",
+                                        linearTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string quota = "       \n"
+                              "   Input the number of overs (Each)\n"
+                              "  When the match actually starts [50,48,45 etc.]->";
+    const std::string atLeastOne = "  \n   Number of overs should be at least 1 \n";
+    const std::string complaint = "    Incorrect selection, Please redo\n  \n";
+    const std::string firstCase =
+        odiTitle + quota + "  \n   Maximum number of overs should not exceed 50 \n" + quota + atLeastOne + quota +
+        atLeastOne + quota + "  \n" +
+        "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
+        "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
+        "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
+        "   Is there any interruption \n  while team-1 is batting (y/n)->"
+        "\n\n  Total score made by Team-1 In 50  Overs->"
+        "  \n   Is there any interruption \n  before team-2 Start Batting (y/n)->" +
+        complaint + "  \n   Is there any interruption \n  before team-2 Start Batting (y/n)->" +
+        "  \n  \n\n  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n" + announcement +
+        "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + complaint +
+        "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + closing +
+        "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"
+        "  \n" + complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
+    ASSERT_EQ(run.out.substr(0, firstCase.size()), firstCase);
+    // The second case starts again from the title screen.
+    EXPECT_EQ(run.out.substr(firstCase.size(), odiTitle.size()), odiTitle);
+    EXPECT_NE(run.out.find("  The target score for Team-2 in 20 Overs &  0 Ball(s)= 101 Runs"), std::string::npos);
+    EXPECT_EQ(lineCount(run.files.at("PARBALL")), 3 + 120);
+}
+
+TEST(CaseFlow, EndOfInputOrANonNumberStopsWithAMessage)
+{
+    for (const char* input : {"", "\n", "\n50\n", "\n50\nn\n", "\n50\nn\nlots\n", "\n50\nn\n250\nn\nn\n"}) {
+        SCOPED_TRACE(input);
+        const DialogueRun run = runDialogue(odiFormat, input, linearTable());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors, "");
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
+    }
+}
+
+TEST(CaseFlow, TwentyOverQuotaReadsTheProgressCurveAtFortyPercent)
+{
+    // Progress 50 at 40 percent and 25 at 20 percent: 10 of 20 overs keep
+    // half of the run potential, so 200 runs scale to 100 (target 101).
+    const CalibrationTable table = uniformTable([](int p) { return throughKnots({{20, 25.0f}, {40, 50.0f}}, p); },
+                                                [](int, int p) { return static_cast<float>(p); });
+    const DialogueRun run = runDialogue(t20Format, "\n20\nn\n200\ny\n10\nn\nn\n", table);
+    EXPECT_NE(run.out.find("  Number of overs that team-2 gets [eg: 12] ->  \n\n"
+                           "  The target score for Team-2 in 10 Overs = 101 Runs\n"),
+              std::string::npos)
+        << run.out;
+}
+
+} // namespace

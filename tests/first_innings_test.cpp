@@ -1,0 +1,225 @@
+// Team-1's interrupted innings: the valuation of the stoppages, the settling
+// of the projection and the dialogue that takes the stoppages down.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "curves/cometd.h"
+#include "driver/stop.h"
+#include "first_innings/first_innings_target.h"
+#include "support/dialogue.h"
+
+namespace {
+
+Team1Stoppages stoppagesOf(std::initializer_list<Team1Stoppage> list)
+{
+    Team1Stoppages stoppages;
+    for (const auto& s : list) stoppages.records[static_cast<std::size_t>(stoppages.count++)] = s;
+    return stoppages;
+}
+
+Team1Stoppage stoppage(std::int32_t stopBalls, std::int32_t quotaInForce, std::int32_t wickets,
+                       std::int32_t rescheduled)
+{
+    return {stopBalls, static_cast<float>(static_cast<double>(stopBalls) / quotaInForce * 100.0), wickets,
+            rescheduled};
+}
+
+ScoringCurves curvesFor(float score, std::int32_t balls, const CalibrationTable& table)
+{
+    ScoringCurves curves;
+    cometd(score, balls, table, curves);
+    return curves;
+}
+
+TEST(FirstInningsValuation, NoBallsLostLeavesTheRunsAsTheyAre)
+{
+    const CalibrationTable table = smoothTable();
+    const ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const StoppageValuation v = evaluateStoppages(curves, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, 250.0f);
+    EXPECT_EQ(v.team1Share, 100.0f);
+    EXPECT_EQ(v.shareRatio, 1.0f);
+    EXPECT_EQ(v.adjustedScore, 250.0f);
+    EXPECT_EQ(v.targetRuns, 251);
+}
+
+TEST(FirstInningsValuation, InningsEndedAtTheStoppageIsWorthTheShareUsed)
+{
+    const CalibrationTable table = smoothTable();
+    const ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const StoppageValuation v = evaluateStoppages(curves, stoppagesOf({stoppage(180, 300, 3, 180)}), 300, 200.0f);
+    // usedShare = W(60 percent) for 3 wickets, nothing after the cut.
+    const float w = curves.wickets[3][60];
+    EXPECT_EQ(v.team1Share, w);
+    // Team-2's 180 balls against team-1's share: smaller, so damped.
+    const float team2Share =
+        static_cast<float>(static_cast<double>(curves.progress[60]) / curves.progress[100] * 100.0);
+    const float ratio = static_cast<float>(static_cast<double>(team2Share) / w);
+    const float expected = ratio < 1.0f ? static_cast<float>(std::pow(static_cast<double>(ratio), 0.9f)) : ratio;
+    EXPECT_EQ(v.shareRatio, expected);
+    EXPECT_EQ(v.adjustedScore, static_cast<float>(200.0 * expected));
+}
+
+TEST(FirstInningsValuation, SecondStoppageAtTheSameBallOnlyCuts)
+{
+    const CalibrationTable table = smoothTable();
+    const ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const auto one = stoppagesOf({stoppage(120, 300, 2, 240)});
+    const auto two = stoppagesOf({stoppage(120, 300, 2, 240), stoppage(120, 240, 2, 200)});
+    const StoppageValuation first = evaluateStoppages(curves, one, 300, 200.0f);
+    const StoppageValuation second = evaluateStoppages(curves, two, 300, 200.0f);
+    EXPECT_LT(second.team1Share, first.team1Share);
+    EXPECT_GT(second.team1Share, 0.0f);
+}
+
+TEST(FirstInningsValuation, RatioOfOneOrMoreIsNotDamped)
+{
+    // A cut that leaves team-1's share below team-2's: ratio above 1, kept.
+    const CalibrationTable table = smoothTable();
+    const ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const StoppageValuation v = evaluateStoppages(curves, stoppagesOf({stoppage(60, 300, 6, 180)}), 300, 200.0f);
+    ASSERT_GE(v.shareRatio, 1.0f);
+    EXPECT_EQ(v.adjustedScore, static_cast<float>(200.0 * v.shareRatio));
+}
+
+TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
+{
+    // Between levels 100 and 200 the wicket value at 50 percent jumps from 1
+    // to 100: the projection of 12 runs swings from one end to the other.
+    CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
+                                          [](int, int p) { return static_cast<float>(p); });
+    table.rows[49][1] = 1.0f;    // band 1, 50 percent, 0 wickets
+    table.rows[149][1] = 100.0f;  // band 2
+    ScoringCurves curves = curvesFor(300.0f, 300, table);
+    float parTotal = 0.0f;
+    std::int32_t quotaBalls = 300;
+    int derivations = 0;
+    settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls, table,
+                             curves, &derivations);
+    EXPECT_EQ(derivations, 999);
+    EXPECT_EQ(quotaBalls, 150);
+
+    // With nothing lost it settles at the first derivation.
+    curves = curvesFor(300.0f, 300, table);
+    settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, parTotal, quotaBalls, table,
+                             curves, &derivations);
+    EXPECT_EQ(derivations, 1);
+    EXPECT_EQ(parTotal, 250.0f);
+}
+
+TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
+{
+    // Wicket values of 0 at 50 percent and the innings ended there.
+    const CalibrationTable table =
+        uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return p <= 50 ? 0.0f : 100.0f; });
+    ScoringCurves curves = curvesFor(300.0f, 300, table);
+    float parTotal = 0.0f;
+    std::int32_t quotaBalls = 300;
+    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal,
+                                          quotaBalls, table, curves),
+                 StopProgram);
+}
+
+const std::string stoppageQuestion =
+    "  Number of overs & balls completed (separated by comma)\n"
+    "  at the time of interruption (eg. 14,0)->";
+const std::string rescheduleQuestion =
+    "   \n"
+    "  Input the number of Overs, Balls to which the match\n"
+    "  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->";
+
+TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
+{
+    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n", smoothTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string expected = "  while team-1 is batting (y/n)->"
+                                 "   \n   \n   \n" +
+                                 stoppageQuestion + "  \n" +
+                                 "  Number of wickets lost at interruption->"
+                                 "   \n" +
+                                 rescheduleQuestion + "  \n" +
+                                 "   Is there any further interruption\n"
+                                 "  while team-1 is batting[y/n] ->"
+                                 "   \n"
+                                 "  Input the runs made by team-1 in their scheduled quota ->"
+                                 "  \n  \n  \n"
+                                 "  The target score for team-2 In 50,0 Overs=   251 Runs\n"
+                                 "  \n  \n"
+                                 "         PRESS ENTER TO CONTINUE........\n"
+                                 "  \n"
+                                 "   Is there any interruption \n"
+                                 "  before team-2 Start Batting (y/n)->"
+                                 "  \n  \n\n"
+                                 "  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n";
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+}
+
+TEST(FirstInningsDialogue, TargetLineShowsOversAndBallsAsTyped)
+{
+    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n14,8\n2\n29,8\nn\n150\n\nn\nn\nn\n", smoothTable());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
+    const auto parBall = run.files.at("PARBALL");
+    EXPECT_EQ(std::count(parBall.begin(), parBall.end(), '\n'), 3 + 182);
+}
+
+TEST(FirstInningsDialogue, EveryRefusal)
+{
+    const DialogueRun run = runDialogue(odiFormat,
+                                        "\n50\ny\n"
+                                        "-1,0\n51,0\n20,0\n"      // before the start, beyond the quota
+                                        "10\n-1\n3\n"             // too many wickets, fewer than none
+                                        "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
+                                        "q\n y\ny\n"              // the further question
+                                        "19,0\n41,0\n25,0\n"      // before the last, beyond the new quota
+                                        "2\n4\n"                  // fewer wickets than before
+                                        "25,0\n"                  // the innings ends at the stoppage
+                                        "120\n\nn\nn\nn\n",
+                                        smoothTable());
+    EXPECT_EQ(run.status, 0);
+    const std::string out = run.out;
+    auto count = [&](const std::string& what) {
+        int n = 0;
+        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("  \n  \n    Incorrect entry.....Please re-do\n  \n" + stoppageQuestion), 4);
+    EXPECT_EQ(count("   \n  \n    Incorrect entry......Please re-do\n  \n  Number of wickets lost"), 3);
+    EXPECT_EQ(count("  \n  \n   Incorrect entry...........Please re-do\n  \n" + rescheduleQuestion), 3);
+    EXPECT_EQ(count("  while team-1 is batting[y/n] ->   \n    Incorrect selection, Please redo\n"
+                    "   Is there any further interruption\n"),
+              2);
+    // Cut to 25 overs at 25 overs: no further question, straight to the runs.
+    EXPECT_NE(out.find("  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->  \n"
+                       "  Input the runs made by team-1"),
+              std::string::npos);
+    EXPECT_NE(out.find("  The target score for team-2 In 25,0 Overs= "), std::string::npos);
+}
+
+TEST(FirstInningsDialogue, AnInningsCutToNoBallsIsRefused)
+{
+    const DialogueRun run =
+        runDialogue(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
+                           "   Incorrect entry...........Please re-do\n  \n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  The target score for team-2 In 10,0 Overs= "), std::string::npos);
+}
+
+TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
+{
+    std::string input = "\n50\ny\n";
+    for (int i = 1; i <= 32; ++i) input += std::to_string(i) + ",0\n0\n50,0\n" + (i < 32 ? "y\n" : "");
+    input += "200\n\nn\nn\nn\n";
+    const DialogueRun run = runDialogue(odiFormat, input, smoothTable());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.out.find("   No further interruption can be entered (32 at most)\n   \n"
+                           "  Input the runs made by team-1"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
+}
+
+} // namespace

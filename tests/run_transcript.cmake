@@ -1,0 +1,48 @@
+# Runs one program on a typed input in a fresh scratch folder holding the
+# calibration fixture, and compares standard output, the exit status and both
+# par score files with the expected ones. Expected files that do not exist
+# are not compared (a case that stops early leaves no par files).
+#
+#   cmake -DPROGRAM=... -DCALIBRATION_NAME=D502014 -DCALIBRATION=... \
+#         -DCASE=<folder>/<name> -DWORK=<scratch> -P run_transcript.cmake
+#
+# With -DUPDATE=ON the expected files are written instead (then read them by
+# eye before committing).
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+if(CALIBRATION)
+  configure_file("${CALIBRATION}" "${WORK}/${CALIBRATION_NAME}" COPYONLY)
+endif()
+
+execute_process(COMMAND "${PROGRAM}"
+  WORKING_DIRECTORY "${WORK}"
+  INPUT_FILE "${CASE}.in"
+  OUTPUT_FILE "${WORK}/stdout"
+  ERROR_FILE "${WORK}/stderr"
+  RESULT_VARIABLE status)
+file(WRITE "${WORK}/status" "${status}\n")
+
+set(compared stdout status PARBALL PAROVER)
+if(UPDATE)
+  foreach(what IN LISTS compared)
+    if(EXISTS "${WORK}/${what}")
+      configure_file("${WORK}/${what}" "${CASE}.${what}" COPYONLY)
+    endif()
+  endforeach()
+  return()
+endif()
+
+foreach(what IN LISTS compared)
+  if(EXISTS "${CASE}.${what}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${CASE}.${what}" "${WORK}/${what}"
+                    RESULT_VARIABLE different)
+    if(different)
+      message(FATAL_ERROR "${what} differs from ${CASE}.${what} (see ${WORK})")
+    endif()
+  endif()
+endforeach()
+file(READ "${WORK}/stderr" errors)
+if(NOT status EQUAL 0 AND errors STREQUAL "")
+  message(FATAL_ERROR "stopped with status ${status} but no message")
+endif()
