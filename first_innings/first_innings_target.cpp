@@ -82,7 +82,7 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
 
 std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves)
+                                      ScoringCurves& curves, int* derivationsMade)
 {
     const auto valueOrStop = [&] {
         const StoppageValuation valuation = evaluateStoppages(curves, stoppages, startingQuota, runs);
@@ -96,6 +96,7 @@ std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppage
     float projectedScore = static_cast<float>(static_cast<double>(runs) / valuation.team1Share * 100.0);
     for (int pass = 1; pass <= mostSettlingPasses; ++pass) {
         cometd(projectedScore, startingQuota, table, curves);
+        if (derivationsMade) *derivationsMade = pass;
         valuation = valueOrStop();
         const float newProjection = static_cast<float>(static_cast<double>(runs) * 100.0 / valuation.team1Share);
         if (std::fabs(static_cast<double>(projectedScore) - newProjection) > settledWithin)

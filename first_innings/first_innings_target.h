@@ -44,4 +44,4 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
 // innings as cut is worth nothing, so that no target can be formed.
 std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves);
+                                      ScoringCurves& curves, int* derivationsMade = nullptr);
