@@ -1,0 +1,86 @@
+// How long team-1's target takes in the worst case the dialogue allows: 32
+// stoppages and a projection that never settles, so the curves are derived
+// 999 times. Run: build/bin/karvo_bench
+#include <benchmark/benchmark.h>
+
+#include "curves/cometd.h"
+#include "first_innings/first_innings_target.h"
+
+namespace {
+
+// All six bands straight lines, except that between levels 100 and 200 the
+// wicket values jump from 1 to 100: a small score's projection then swings
+// between the two ends and is never settled.
+CalibrationTable swingingTable()
+{
+    CalibrationTable table;
+    for (int row = 0; row < calibrationRows; ++row) {
+        const auto p = static_cast<float>(row % rowsPerBand + 1);
+        table.rows[static_cast<std::size_t>(row)].fill(p);
+    }
+    for (std::size_t column = 1; column < valuesPerRecord; ++column)
+        for (std::size_t p = 0; p < 99; ++p) {
+            table.rows[p][column] = 1.0f;
+            table.rows[100 + p][column] = 100.0f;
+        }
+    return table;
+}
+
+// 32 stoppages, one every 4 balls from the 100th, each taking one ball off
+// the quota; the last ends the innings.
+Team1Stoppages thirtyTwoStoppages()
+{
+    Team1Stoppages stoppages;
+    std::int32_t quota = 300;
+    for (int i = 0; i < maxTeam1Stoppages; ++i) {
+        const std::int32_t stopBalls = 100 + 4 * i;
+        const std::int32_t rescheduled = i + 1 == maxTeam1Stoppages ? stopBalls : quota - 1;
+        stoppages.records[static_cast<std::size_t>(i)] = {
+            stopBalls, static_cast<float>(static_cast<double>(stopBalls) / quota * 100.0), 0, rescheduled};
+        quota = rescheduled;
+    }
+    stoppages.count = maxTeam1Stoppages;
+    return stoppages;
+}
+
+void BM_SettleWorstCase(benchmark::State& state)
+{
+    const CalibrationTable table = swingingTable();
+    const Team1Stoppages stoppages = thirtyTwoStoppages();
+    int derivations = 0;
+    for (auto _ : state) {
+        ScoringCurves curves;
+        cometd(300.0f, 300, table, curves);
+        float parTotal = 0.0f;
+        std::int32_t quotaBalls = 300;
+        benchmark::DoNotOptimize(settleFirstInningsTarget(12.0f, stoppages, 300, parTotal, quotaBalls, table, curves,
+                                                          &derivations));
+    }
+    state.counters["derivations"] = derivations;
+}
+BENCHMARK(BM_SettleWorstCase)->Unit(benchmark::kMillisecond);
+
+void BM_OneDerivation(benchmark::State& state)
+{
+    const CalibrationTable table = swingingTable();
+    ScoringCurves curves;
+    const float score = 250.0f;
+    const std::int32_t balls = 300;
+    for (auto _ : state) {
+        cometd(score, balls, table, curves);
+        benchmark::DoNotOptimize(curves);
+    }
+}
+BENCHMARK(BM_OneDerivation)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateThirtyTwoStoppages(benchmark::State& state)
+{
+    const CalibrationTable table = swingingTable();
+    const Team1Stoppages stoppages = thirtyTwoStoppages();
+    ScoringCurves curves;
+    cometd(300.0f, 300, table, curves);
+    for (auto _ : state) benchmark::DoNotOptimize(evaluateStoppages(curves, stoppages, 300, 12.0f));
+}
+BENCHMARK(BM_EvaluateThirtyTwoStoppages)->Unit(benchmark::kMicrosecond);
+
+} // namespace
