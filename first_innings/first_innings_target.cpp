@@ -86,9 +86,11 @@ std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppage
 {
     const auto valueOrStop = [&] {
         const StoppageValuation valuation = evaluateStoppages(curves, stoppages, startingQuota, runs);
-        if (!(valuation.team1Share > 0.0f) || !std::isfinite(valuation.adjustedScore))
+        if (!(valuation.team1Share > 0.0f))
             throw StopProgram("Team-1's innings as interrupted is worth nothing on the calibration curves, "
                               "so no target can be set; the program stops.");
+        if (!std::isfinite(valuation.adjustedScore))
+            throw StopProgram("Team-1's runs are too large to scale to a target; the program stops.");
         return valuation;
     };
 
