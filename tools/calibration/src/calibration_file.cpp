@@ -9,6 +9,12 @@
 
 namespace calib {
 
+namespace {
+
+constexpr double kMinProgressStep = 0.05;  // percent of the total per percent of the innings
+
+}  // namespace
+
 CalibrationOptions shippedOptions(Format format) {
     CalibrationOptions options;
     if (format == Format::odi) {
@@ -60,7 +66,19 @@ CalibrationSet buildCalibration(const ScoringModel& model, Format format,
                 value = set.progressAtFull +
                         (100.0 - set.progressAtFull) * (p - fullPercent) / (100.0 - fullPercent);
             }
-            band.progress[p] = std::clamp(value, 0.0, 100.0);
+            band.progress[p] = value;
+        }
+        // At the lowest levels a side is usually bowled out before its balls
+        // run out, so a few more balls add next to nothing and the model's
+        // curve can level off (or dip by a fraction) near a full innings.
+        // Hold it strictly rising, by at least kMinProgressStep a percent,
+        // and scale it back to its value at a full innings.
+        for (int p = 1; p <= static_cast<int>(fullPercent); ++p) {
+            band.progress[p] = std::max(band.progress[p], band.progress[p - 1] + kMinProgressStep);
+        }
+        const double rescale = set.progressAtFull / band.progress[static_cast<int>(fullPercent)];
+        for (int p = 1; p <= static_cast<int>(fullPercent); ++p) {
+            band.progress[p] *= rescale;
         }
         band.progress[static_cast<int>(fullPercent)] = set.progressAtFull;
         band.progress[100] = 100.0;

@@ -1,0 +1,278 @@
+// Checks of the calibration tool and of the shipped calibration files.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calibration_file.h"
+#include "evaluation.h"
+#include "further_runs.h"
+#include "match_data.h"
+#include "par_source.h"
+#include "scoring_model.h"
+
+#ifdef KARVO_HAVE_CORE
+#include "curves/calibration_table.h"
+#endif
+
+namespace {
+
+using namespace calib;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string shippedPath(Format format) {
+    return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
+}
+
+using Rows = std::array<std::array<double, 11>, 600>;
+
+// The shipped file as the programs read it: through their own reader when
+// the programs' library is built alongside, else through the tool's parser.
+Rows shippedRows(Format format) {
+    const std::string path = shippedPath(format);
+#ifdef KARVO_HAVE_CORE
+    const CalibrationTable table = loadCalibrationFile(path);
+    Rows rows{};
+    for (std::size_t r = 0; r < 600; ++r) {
+        for (std::size_t c = 0; c < 11; ++c) {
+            rows[r][c] = table.rows[r][c];
+        }
+    }
+    return rows;
+#else
+    return parseCalibrationText(readFile(path));
+#endif
+}
+
+double value(const Rows& rows, int band, int percent, int column) {
+    if (percent == 0) {
+        return 0.0;
+    }
+    return rows[static_cast<std::size_t>(100 * (band - 1) + percent - 1)][static_cast<std::size_t>(column)];
+}
+
+class ShippedFile : public ::testing::TestWithParam<Format> {};
+
+TEST_P(ShippedFile, HasTheLayoutTheProgramsRead) {
+    const std::string text = readFile(shippedPath(GetParam()));
+    ASSERT_FALSE(text.empty()) << shippedPath(GetParam());
+    std::istringstream lines(text);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        std::istringstream fields(line);
+        std::string field;
+        int numbers = 0;
+        while (fields >> field) {
+            ++numbers;
+            // Plain decimal, four decimals, no sign or exponent.
+            ASSERT_EQ(field.size() - field.find('.'), 5u) << "line " << count << ": " << field;
+            ASSERT_EQ(field.find_first_not_of("0123456789."), std::string::npos) << field;
+        }
+        ASSERT_EQ(numbers, 11) << "line " << count;
+    }
+    EXPECT_EQ(count, 600);
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_NO_THROW(shippedRows(GetParam()));
+}
+
+TEST_P(ShippedFile, CurvesAreValidParCurves) {
+    const Rows rows = shippedRows(GetParam());
+    const double fullPercent = GetParam() == Format::odi ? 100.0 : 40.0;
+    for (int band = 1; band <= 6; ++band) {
+        SCOPED_TRACE("band " + std::to_string(band));
+        // Progress: rising from 0 to 100, a full innings of the format at
+        // its own percent (100 for 50 overs, 40 for 20 overs).
+        for (int p = 1; p <= 100; ++p) {
+            EXPECT_GT(value(rows, band, p, 0), value(rows, band, p - 1, 0)) << "p " << p;
+        }
+        EXPECT_DOUBLE_EQ(value(rows, band, 100, 0), 100.0);
+        EXPECT_DOUBLE_EQ(value(rows, band, static_cast<int>(fullPercent), 0), fullPercent);
+        for (int w = 0; w < 10; ++w) {
+            for (int p = 1; p <= 100; ++p) {
+                const double v = value(rows, band, p, 1 + w);
+                EXPECT_GE(v, value(rows, band, p - 1, 1 + w)) << "w " << w << " p " << p;
+                EXPECT_GE(v, 0.0);
+                EXPECT_LE(v, 100.0);
+                if (w > 0) {
+                    EXPECT_GE(v, value(rows, band, p, w)) << "w " << w << " p " << p;
+                }
+            }
+            EXPECT_DOUBLE_EQ(value(rows, band, 100, 1 + w), 100.0) << "w " << w;
+        }
+    }
+    for (int p = 1; p <= 100; ++p) {
+        EXPECT_GT(value(rows, 4, p, 0), 0.0) << "band 4 progress must be positive, p " << p;
+    }
+}
+
+// Neighbouring levels give neighbouring curves: per 100 runs of 300-ball
+// score, no value moves by more than a few percent of the total, and the
+// long last interval (500 to 1800) moves less per run than the others.
+TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel) {
+    const Rows rows = shippedRows(GetParam());
+    for (int p = 1; p <= 100; ++p) {
+        for (int c = 0; c < 11; ++c) {
+            for (int band = 1; band < 5; ++band) {
+                EXPECT_LE(std::fabs(value(rows, band + 1, p, c) - value(rows, band, p, c)), 8.0)
+                    << "band " << band << " p " << p << " column " << c;
+            }
+            const double lastStep = std::fabs(value(rows, 6, p, c) - value(rows, 5, p, c)) / 13.0;
+            EXPECT_LE(lastStep, 1.5) << "p " << p << " column " << c;
+        }
+    }
+}
+
+// Par scores read through the programs' arithmetic: the whole total at the
+// last ball, more with more wickets down, nothing at the first ball.
+TEST_P(ShippedFile, ParScoresBehave) {
+    const FormatInfo& info = formatInfo(GetParam());
+    ParSource pars(shippedPath(GetParam()));
+    for (float total : {60.0f, 150.0f, 250.0f, 420.0f}) {
+        pars.derive(total, info.quotaBalls);
+        for (int w = 0; w < 10; ++w) {
+            EXPECT_EQ(pars.par(info.quotaBalls, info.quotaBalls, w, total), static_cast<int>(total));
+        }
+        const int half = info.quotaBalls / 2;
+        for (int w = 1; w < 10; ++w) {
+            EXPECT_GE(pars.par(half, info.quotaBalls, w, total), pars.par(half, info.quotaBalls, w - 1, total));
+        }
+        EXPECT_LT(pars.par(half, info.quotaBalls, 0, total), pars.par(half, info.quotaBalls, 9, total));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, ShippedFile, ::testing::Values(Format::odi, Format::t20),
+                         [](const auto& info) { return std::string(formatInfo(info.param).tag); });
+
+TEST(Regeneration, GivesTheShippedBytes) {
+    const std::string dataDir = KARVO_CALIB_DATA_DIR;
+    if (!dataPresent(dataDir)) {
+        GTEST_SKIP() << "match data not found in " << dataDir
+                     << ": cannot check that the shipped files regenerate byte for byte";
+    }
+    for (Format format : {Format::odi, Format::t20}) {
+        SCOPED_TRACE(formatInfo(format).calibrationName);
+        const MatchData data = loadMatchData(dataDir, format);
+        const ScoringModel model = fitScoringModel(data);
+        const std::string text = calibrationText(buildCalibration(model, format, shippedOptions(format)));
+        const std::string shipped = readFile(shippedPath(format));
+        EXPECT_EQ(text.size(), shipped.size());
+        EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
+        // And once more: nothing depends on the run.
+        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data), format, shippedOptions(format))) == text);
+    }
+}
+
+TEST(Values, AreRoundedHalfAwayFromZeroToFourDecimals) {
+    EXPECT_EQ(formatValue(0.0), "0.0000");
+    EXPECT_EQ(formatValue(100.0), "100.0000");
+    EXPECT_EQ(formatValue(1.03125), "1.0313");  // exactly half way in binary too
+    EXPECT_EQ(formatValue(-1.03125), "-1.0313");
+    EXPECT_EQ(formatValue(3.14159265), "3.1416");
+    EXPECT_EQ(formatValue(0.00004), "0.0000");
+}
+
+TEST(LegalBalls, FoldsWidesAndNoBallsIntoTheNextLegalBall) {
+    std::vector<Delivery> deliveries;
+    // Over 0: wide (1), dot, four, wicket, single, dot, two.
+    deliveries.push_back({0, 0, 1, 0, 1, 0});
+    deliveries.push_back({0, 1, 0, 0, 1, 0});
+    deliveries.push_back({0, 1, 4, 0, 5, 0});
+    deliveries.push_back({0, 1, 0, 1, 5, 1});
+    deliveries.push_back({0, 1, 1, 0, 6, 1});
+    deliveries.push_back({0, 1, 0, 0, 6, 1});
+    deliveries.push_back({0, 1, 2, 0, 8, 1});
+    // Over 1 has a miscounted seventh legal ball; over 2 starts at 12 bowled.
+    for (int i = 0; i < 7; ++i) {
+        deliveries.push_back({1, 1, 1, 0, static_cast<std::int16_t>(9 + i), 1});
+    }
+    deliveries.push_back({2, 1, 6, 0, 22, 1});
+    const std::vector<BallRecord> balls = legalBalls(deliveries, 120);
+    ASSERT_EQ(balls.size(), 14u);
+    EXPECT_EQ(balls[0].ballsLeft, 120);
+    EXPECT_EQ(balls[0].runs, 1);  // the wide's run
+    EXPECT_EQ(balls[2].wickets, 1);
+    EXPECT_EQ(balls[2].wicketsLost, 0);
+    EXPECT_EQ(balls[3].wicketsLost, 1);
+    EXPECT_EQ(balls[5].ballsLeft, 115);
+    EXPECT_EQ(balls[12].ballsLeft, 109);  // seventh ball of over 1 shares the sixth's slot
+    EXPECT_EQ(balls[13].ballsLeft, 108);
+    EXPECT_EQ(balls[13].runs, 6);
+}
+
+// A side that scores exactly one run a ball and never gets out makes
+// exactly n further runs with n balls left.
+TEST(FurtherRuns, OfACertainSideAreItsBallsLeft) {
+    ScoringModel model;
+    model.quotaBalls = 30;
+    model.rates.assign(31, {});
+    for (auto& states : model.rates) {
+        for (StateRates& rates : states) {
+            rates.meanRuns = 1.0;
+            rates.hazard = 0.0;
+            rates.runShape = {0, 1, 0, 0, 0, 0, 0, 0};
+        }
+    }
+    const FurtherRuns runs = furtherRuns(model, Level{2.0, 1.0}, 0.5);
+    for (int n = 1; n <= 30; ++n) {
+        EXPECT_NEAR(runs.even[n][0], 2.0 * n, 1e-9);
+        EXPECT_NEAR(runs.mean[n][3], 2.0 * n, 1e-9);
+    }
+    EXPECT_NEAR(evenAt(runs, 10.5, 0), 21.0, 1e-9);
+}
+
+// A wicket hazard makes the median fall below the mean: the spread of
+// further runs is skewed by the chance of being bowled out.
+TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall) {
+    ScoringModel model;
+    model.quotaBalls = 120;
+    model.rates.assign(121, {});
+    for (auto& states : model.rates) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            states[w].meanRuns = 1.2;
+            states[w].hazard = 0.02 + 0.01 * w;
+            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
+        }
+    }
+    const FurtherRuns runs = furtherRuns(model, Level{}, 0.5);
+    EXPECT_LT(runs.even[120][6], runs.mean[120][6]);
+    EXPECT_GT(runs.even[120][0], runs.even[120][5]);
+    EXPECT_GT(runs.even[120][0], runs.even[60][0]);
+}
+
+// The logistic fit finds the chance at par that the outcomes were drawn with.
+TEST(Fairness, RecoversTheChanceAtPar) {
+    std::vector<ChaseState> states;
+    for (int diff = -30; diff <= 30; ++diff) {
+        const double chance = 1.0 / (1.0 + std::exp(-(0.4 + 0.1 * diff)));
+        const int wins = static_cast<int>(std::lround(chance * 1000));
+        for (int i = 0; i < 1000; ++i) {
+            ChaseState s;
+            s.score = 100 + diff;
+            s.par = 100;
+            s.par2002 = 100;
+            s.secondWon = i < wins;
+            states.push_back(s);
+        }
+    }
+    std::vector<const ChaseState*> all;
+    for (const ChaseState& s : states) {
+        all.push_back(&s);
+    }
+    const FairnessFigures figures = fairness(all, false);
+    EXPECT_NEAR(figures.onParChance, 1.0 / (1.0 + std::exp(-0.4)), 0.002);
+    EXPECT_NEAR(figures.slope, 0.1, 0.002);
+}
+
+}  // namespace
