@@ -1,7 +1,335 @@
 #include "plots.h"
 
-namespace calib {
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
 
-void writePlots(const std::string&, Format, ParSource&, const std::vector<ChaseState>&) {}
+#include "calibration_file.h"
+
+namespace calib {
+namespace {
+
+// A minimal SVG canvas with panels in data coordinates.
+class Svg {
+public:
+    Svg(int width, int height) : width_(width), height_(height) {}
+
+    struct Panel {
+        double left, top, width, height;  // pixels
+        double x0, x1, y0, y1;            // data range
+        double px(double x) const { return left + (x - x0) / (x1 - x0) * width; }
+        double py(double y) const { return top + height - (y - y0) / (y1 - y0) * height; }
+    };
+
+    Panel panel(double left, double top, double width, double height, double x0, double x1, double y0,
+                double y1, const std::string& title, const std::string& xLabel, const std::string& yLabel,
+                double xStep, double yStep) {
+        Panel p{left, top, width, height, x0, x1, y0, y1};
+        rect(left, top, width, height, "#ffffff", "#888888");
+        for (double x = x0; x <= x1 + 1e-9; x += xStep) {
+            line(p.px(x), top, p.px(x), top + height, "#eeeeee", 1.0);
+            text(p.px(x), top + height + 14, number(x), 10, "middle");
+        }
+        for (double y = y0; y <= y1 + 1e-9; y += yStep) {
+            line(left, p.py(y), left + width, p.py(y), "#eeeeee", 1.0);
+            text(left - 4, p.py(y) + 3, number(y), 10, "end");
+        }
+        rect(left, top, width, height, "none", "#888888");
+        text(left + width / 2, top - 6, title, 12, "middle");
+        text(left + width / 2, top + height + 28, xLabel, 10, "middle");
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer,
+                      "<text x=\"%.1f\" y=\"%.1f\" font-size=\"10\" text-anchor=\"middle\" "
+                      "transform=\"rotate(-90 %.1f %.1f)\">%s</text>\n",
+                      left - 30, top + height / 2, left - 30, top + height / 2, yLabel.c_str());
+        body_ += buffer;
+        return p;
+    }
+
+    void polyline(const Panel& p, const std::vector<std::pair<double, double>>& points, const std::string& colour,
+                  double width, bool dashed = false) {
+        std::string path;
+        char buffer[64];
+        for (const auto& [x, y] : points) {
+            std::snprintf(buffer, sizeof buffer, "%.1f,%.1f ", p.px(x), p.py(std::clamp(y, p.y0, p.y1)));
+            path += buffer;
+        }
+        body_ += "<polyline fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + number(width) + "\"" +
+                 (dashed ? " stroke-dasharray=\"5,3\"" : "") + " points=\"" + path + "\"/>\n";
+    }
+
+    void dot(const Panel& p, double x, double y, double radius, const std::string& colour, double opacity = 1.0) {
+        if (x < p.x0 || x > p.x1 || y < p.y0 || y > p.y1) {
+            return;
+        }
+        char buffer[200];
+        std::snprintf(buffer, sizeof buffer,
+                      "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"%s\" fill-opacity=\"%.2f\"/>\n", p.px(x),
+                      p.py(y), radius, colour.c_str(), opacity);
+        body_ += buffer;
+    }
+
+    void line(double x1, double y1, double x2, double y2, const std::string& colour, double width) {
+        char buffer[200];
+        std::snprintf(buffer, sizeof buffer,
+                      "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"%.1f\"/>\n",
+                      x1, y1, x2, y2, colour.c_str(), width);
+        body_ += buffer;
+    }
+
+    void rect(double x, double y, double w, double h, const std::string& fill, const std::string& stroke,
+              double opacity = 1.0) {
+        char buffer[240];
+        std::snprintf(buffer, sizeof buffer,
+                      "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\" "
+                      "fill-opacity=\"%.2f\" stroke=\"%s\"/>\n",
+                      x, y, w, h, fill.c_str(), opacity, stroke.c_str());
+        body_ += buffer;
+    }
+
+    void text(double x, double y, const std::string& content, int size, const char* anchor = "start") {
+        char buffer[600];
+        std::snprintf(buffer, sizeof buffer,
+                      "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%d\" text-anchor=\"%s\">%s</text>\n", x, y, size,
+                      anchor, content.c_str());
+        body_ += buffer;
+    }
+
+    void legend(double x, double y, const std::string& colour, const std::string& label, bool dashed = false) {
+        body_ += "<line x1=\"" + number(x) + "\" y1=\"" + number(y - 3) + "\" x2=\"" + number(x + 18) + "\" y2=\"" +
+                 number(y - 3) + "\" stroke=\"" + colour + "\" stroke-width=\"2\"" +
+                 (dashed ? " stroke-dasharray=\"5,3\"" : "") + "/>\n";
+        text(x + 22, y, label, 10);
+    }
+
+    void save(const std::string& path) const {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width_ << "\" height=\"" << height_
+            << "\" viewBox=\"0 0 " << width_ << " " << height_ << "\" font-family=\"sans-serif\">\n"
+            << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+            << body_ << "</svg>\n";
+        if (!out) {
+            throw std::runtime_error("cannot write " + path);
+        }
+    }
+
+    static std::string number(double value) {
+        char buffer[32];
+        if (std::fabs(value - std::round(value)) < 1e-9) {
+            std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        } else {
+            std::snprintf(buffer, sizeof buffer, "%.2f", value);
+        }
+        return buffer;
+    }
+
+private:
+    int width_;
+    int height_;
+    std::string body_;
+};
+
+// Ten colours from dark blue (no wickets lost) to red (nine lost).
+std::string wicketColour(int w) {
+    static const char* colours[10] = {"#08306b", "#08519c", "#2171b5", "#4292c6", "#41ab5d",
+                                      "#238b45", "#fd8d3c", "#f16913", "#d94801", "#a50f15"};
+    return colours[w];
+}
+
+std::string bandColour(int band) {
+    static const char* colours[6] = {"#6a3d9a", "#1f78b4", "#33a02c", "#000000", "#ff7f00", "#e31a1c"};
+    return colours[band];
+}
+
+double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
+
+void writeBandsPlot(const std::string& path, Format format, ParSource& curves) {
+    const FormatInfo& info = formatInfo(format);
+    const double fullPercent = info.quotaBalls * 100.0 / 300.0;
+    // Read every band exactly: derive the curves for a full innings whose
+    // 300-ball score is the band's level.
+    Svg svg(1000, 1020);
+    svg.text(500, 22,
+             std::string(format == Format::odi ? "50-over" : "20-over") + " calibration (" + info.calibrationName +
+                 "): progress curves and wicket par curves of the six bands",
+             14, "middle");
+    const double w = 260;
+    const double h = 180;
+    auto slot = [&](int i) { return std::pair<double, double>{70.0 + (i % 3) * 320.0, 60.0 + (i / 3) * 250.0}; };
+    {
+        const auto [left, top] = slot(0);
+        const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, "progress, all bands",
+                                       "percent of a 300-ball innings", "percent of the total", 20, 20);
+        for (int b = 0; b < kBands; ++b) {
+            const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+            curves.derive(level, info.quotaBalls);
+            std::vector<std::pair<double, double>> points;
+            for (int q = 0; q <= 100; ++q) {
+                points.emplace_back(q, curves.progress()[q]);
+            }
+            svg.polyline(p, points, bandColour(b), 1.5);
+        }
+        if (format == Format::t20) {
+            svg.line(p.px(fullPercent), top, p.px(fullPercent), top + h, "#aaaaaa", 1.0);
+            svg.text(p.px(fullPercent) + 3, top + 12, "20 overs", 9);
+        }
+    }
+    for (int b = 0; b < kBands; ++b) {
+        const auto [left, top] = slot(b + 1);
+        const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        curves.derive(level, info.quotaBalls);
+        char title[120];
+        std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, kBandLevels[b],
+                      format == Format::odi ? "50-over" : "20-over", level);
+        const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, title, "percent of the innings' quota",
+                                       "par, percent of the total", 20, 20);
+        for (int wk = 0; wk < 10; ++wk) {
+            std::vector<std::pair<double, double>> points;
+            for (int q = 0; q <= 100; ++q) {
+                points.emplace_back(q, curves.wicketCurve(wk)[q]);
+            }
+            svg.polyline(p, points, wicketColour(wk), 1.3);
+        }
+    }
+    double y = 840;
+    for (int b = 0; b < kBands; ++b) {
+        char label[80];
+        std::snprintf(label, sizeof label, "progress, band %d (level %.0f)", b + 1, kBandLevels[b]);
+        svg.legend(70 + (b % 3) * 300, y + (b / 3) * 18, bandColour(b), label);
+    }
+    for (int wk = 0; wk < 10; ++wk) {
+        svg.legend(70 + (wk % 5) * 180, y + 54 + (wk / 5) * 18, wicketColour(wk),
+                   "par, " + std::to_string(wk) + " wicket" + (wk == 1 ? "" : "s") + " lost");
+    }
+    svg.text(70, y + 110,
+             "Band levels are 300-ball scores; a full " + std::string(format == Format::odi ? "50-over" : "20-over") +
+                 " innings of total T has 300-ball score " + (format == Format::odi ? "T." : "2.5 T."),
+             10);
+    svg.save(path);
+}
+
+void writeParPlot(const std::string& path, Format format, const std::vector<ChaseState>& states) {
+    const FormatInfo& info = formatInfo(format);
+    const int step = format == Format::odi ? 5 : 2;
+    Svg svg(1000, 720);
+    svg.text(500, 22,
+             std::string(format == Format::odi ? "50-over" : "20-over") +
+                 " chases of uninterrupted matches: par against the real scores (development data)",
+             14, "middle");
+
+    // (a) Share of chases won by the score's distance from par.
+    {
+        const double span = format == Format::odi ? 60 : 40;
+        const double bin = format == Format::odi ? 6 : 4;
+        const Svg::Panel p = svg.panel(70, 60, 400, 250, -span, span, 0, 1, "share of chases won, by score - par",
+                                       "team-2's score minus par (runs)", "won by team-2", span / 4, 0.2);
+        for (int use2002 = 0; use2002 < 2; ++use2002) {
+            const std::string colour = use2002 ? "#e6550d" : "#08519c";
+            std::vector<const ChaseState*> all;
+            for (const ChaseState& s : states) {
+                all.push_back(&s);
+            }
+            const FairnessFigures fit = fairness(all, use2002 == 1);
+            const double a = std::log(fit.onParChance / (1.0 - fit.onParChance));
+            std::vector<std::pair<double, double>> curve;
+            for (double x = -span; x <= span; x += 1) {
+                curve.emplace_back(x, logistic(a + fit.slope * x));
+            }
+            svg.polyline(p, curve, colour, 1.5, use2002 == 1);
+            for (double lo = -span; lo < span; lo += bin) {
+                int n = 0;
+                int won = 0;
+                for (const ChaseState& s : states) {
+                    const int diff = s.score - (use2002 ? s.par2002 : s.par);
+                    if (diff >= lo && diff < lo + bin) {
+                        ++n;
+                        won += s.secondWon ? 1 : 0;
+                    }
+                }
+                if (n >= 20) {
+                    svg.dot(p, lo + bin / 2 + (use2002 ? 0.6 : -0.6), static_cast<double>(won) / n, 3, colour);
+                }
+            }
+        }
+        svg.line(p.px(0), p.top, p.px(0), p.top + p.height, "#999999", 1);
+        svg.line(p.left, p.py(0.5), p.left + p.width, p.py(0.5), "#999999", 1);
+        svg.legend(90, 80, "#08519c", "this calibration");
+        svg.legend(90, 96, "#e6550d", "published 2002 table", true);
+    }
+
+    // (b) Chance of winning exactly on par, by over and group of wickets.
+    {
+        const Svg::Panel p = svg.panel(560, 60, 400, 250, 0, info.overs, 0.2, 0.8,
+                                       "chance of winning exactly on par, by over", "overs of the chase completed",
+                                       "logistic chance at par", format == Format::odi ? 10 : 4, 0.1);
+        svg.rect(p.left, p.py(0.55), p.width, p.py(0.45) - p.py(0.55), "#cccccc", "none", 0.5);
+        const int groups[3][2] = {{0, 2}, {3, 5}, {6, 9}};
+        const char* colours[3] = {"#08519c", "#31a354", "#a50f15"};
+        for (int g = 0; g < 3; ++g) {
+            for (int use2002 = 0; use2002 < 2; ++use2002) {
+                std::vector<std::pair<double, double>> points;
+                for (int over = step; over < info.overs; over += step) {
+                    std::vector<const ChaseState*> cell;
+                    for (const ChaseState& s : states) {
+                        if (s.over == over && s.wicketsLost >= groups[g][0] && s.wicketsLost <= groups[g][1]) {
+                            cell.push_back(&s);
+                        }
+                    }
+                    if (cell.size() >= 150) {
+                        points.emplace_back(over, fairness(cell, use2002 == 1).onParChance);
+                    }
+                }
+                svg.polyline(p, points, colours[g], use2002 ? 1.2 : 2.0, use2002 == 1);
+            }
+        }
+        svg.legend(580, 300, colours[0], "0-2 wickets lost");
+        svg.legend(700, 300, colours[1], "3-5");
+        svg.legend(760, 300, colours[2], "6-9");
+        svg.legend(820, 300, "#555555", "2002 table", true);
+        svg.text(580, 286, "solid: this calibration; dashed: published 2002 table; band: 0.45-0.55", 9);
+    }
+
+    // (c) Real scores against par at three points of the chase.
+    const int overs[3] = {format == Format::odi ? 15 : 6, format == Format::odi ? 30 : 12,
+                          format == Format::odi ? 45 : 18};
+    for (int k = 0; k < 3; ++k) {
+        const double top = 400;
+        const double left = 70 + k * 320;
+        const double max = format == Format::odi ? 400 : 240;
+        char title[100];
+        std::snprintf(title, sizeof title, "after %d overs: score against par", overs[k]);
+        const Svg::Panel p = svg.panel(left, top, 250, 250, 0, max, 0, max, title, "par (runs)", "team-2's score",
+                                       max / 4, max / 4);
+        // At most about 1500 dots a panel: every stride-th state of this over.
+        int count = 0;
+        for (const ChaseState& s : states) {
+            count += s.over == overs[k] ? 1 : 0;
+        }
+        const int stride = std::max(1, (count + 1499) / 1500);
+        int seen = 0;
+        for (const ChaseState& s : states) {
+            if (s.over == overs[k] && seen++ % stride == 0) {
+                svg.dot(p, s.par, s.score, 1.6, s.secondWon ? "#31a354" : "#de2d26", 0.35);
+            }
+        }
+        svg.polyline(p, {{0, 0}, {max, max}}, "#000000", 1.0);
+    }
+    svg.legend(70, 700, "#31a354", "team-2 won (dots)");
+    svg.legend(250, 700, "#de2d26", "team-2 lost (dots)");
+    svg.legend(430, 700, "#000000", "score = par");
+    svg.save(path);
+}
+
+}  // namespace
+
+void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states) {
+    const std::string tag = formatInfo(format).tag;
+    writeBandsPlot(dir + "/" + tag + "-bands.svg", format, curves);
+    writeParPlot(dir + "/" + tag + "-par.svg", format, states);
+}
 
 }  // namespace calib
