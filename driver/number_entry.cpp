@@ -1,6 +1,7 @@
 #include "driver/number_entry.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "driver/stop.h"
@@ -65,10 +66,23 @@ bool parseReal(const std::string& token, float& value)
     // from_chars takes no leading plus; the number is rounded once, straight
     // to single precision.
     const char* first = token.data() + (token[0] == '+' ? 1 : 0);
+    const char* last = token.data() + token.size();
     float parsed = 0.0f;
-    const auto result = std::from_chars(first, token.data() + token.size(), parsed,
-                                        std::chars_format::general);
-    if (result.ec != std::errc{} || result.ptr != token.data() + token.size()) return false;
+    const auto result = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (result.ptr != last) return false;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for single precision is as good as zero; too large for
+        // it is not a number this program can use. Double precision tells
+        // which, or, beyond its range too, the sign of the exponent.
+        double wide = 0.0;
+        const auto widened = std::from_chars(first, last, wide, std::chars_format::general);
+        const bool tiny = widened.ec == std::errc{} ? std::fabs(wide) < 1.0
+                                                    : token.find('-', 1) != std::string::npos;
+        if (!tiny) return false;
+        parsed = token[0] == '-' ? -0.0f : 0.0f;
+    } else if (result.ec != std::errc{}) {
+        return false;
+    }
     value = parsed;
     return true;
 }

@@ -117,6 +117,7 @@ TEST(NumberEntry, RealsWithOrWithoutPointAndExponent)
     } const cases[] = {
         {"250\n", 250.0f}, {"249.5\n", 249.5f}, {"-0.25\n", -0.25f}, {"1.25E1\n", 12.5f},
         {"2.5e2 rest\n", 250.0f}, {".5\n", 0.5f}, {"7.\n", 7.0f}, {"+3E+1\n", 30.0f}, {"0.1\n", 0.1f},
+        {"1e-46\n", 0.0f}, {"-1e-400\n", -0.0f}, {"0.000000000000000000000000000000000000000000000000001\n", 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -133,7 +134,7 @@ TEST(NumberEntry, MalformedOrMissingNumbersStop)
         ConsoleFixture f(typed);
         EXPECT_THROW(f.console.readIntegers(2), StopProgram);
     }
-    for (const char* typed : {"nan\n", "inf\n", "0x1p3\n", "1e39\n", "1.2.3\n", "e5\n", "1e\n", "--1\n", ""}) {
+    for (const char* typed : {"nan\n", "inf\n", "0x1p3\n", "1e39\n", "1e400\n", "10000000000000000000000000000000000000000000000000e-5\n", "1.2.3\n", "e5\n", "1e\n", "--1\n", ""}) {
         SCOPED_TRACE(typed);
         ConsoleFixture f(typed);
         EXPECT_THROW(f.console.readReal(), StopProgram);
