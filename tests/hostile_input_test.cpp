@@ -1,0 +1,232 @@
+// Entries at and beyond the 32-bit limits, products such as overs x 6 +
+// balls that would not fit 32 bits, reals at the edges of single precision
+// and calibration entries that are not finite decimal numbers. Every one is
+// refused with the question's own complaint, stops the program with one
+// clear line, or is taken as the number it is; none may make a
+// not-a-number on the way.
+#include <gtest/gtest.h>
+
+#include <fenv.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "curves/calibration_table.h"
+#include "driver/number_entry.h"
+#include "driver/stop.h"
+#include "support/dialogue.h"
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// A whole run, with a check that no step made a not-a-number (the invalid
+// operation flag is raised by every operation that makes one).
+DialogueRun runWatchingForNotANumber(const MatchFormat& format, const std::string& input)
+{
+    feclearexcept(FE_ALL_EXCEPT);
+    DialogueRun run = runDialogue(format, input, smoothTable());
+    EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
+    return run;
+}
+
+const char* const team1StoppageComplaint = "    Incorrect entry.....Please re-do\n";
+const char* const wicketsComplaint = "    Incorrect entry......Please re-do\n";
+const char* const team1RescheduleComplaint = "   Incorrect entry...........Please re-do\n";
+const char* const oversGivenComplaint = "    Incorrect entry.....Please re-do\n";
+const char* const chaseStoppageComplaint = "    Incorrect entry......Please re-do\n";
+const char* const chaseRescheduleComplaint = "     Incorrect entry........Please re-do\n";
+
+struct RefusedEntry {
+    const char* name;
+    const MatchFormat& format;
+    std::string input;
+    std::string complaint;
+    int refusals;
+    std::string thenShown;  // the figure the accepted entry after them leads to
+};
+
+// 357913942 x 6 = 2147483652 and -357913942 x 6 = -2147483652 lie just
+// beyond the 32-bit range: computed in 32 bits they would wrap round to a
+// small figure that the range check could accept.
+const RefusedEntry refusedEntries[] = {
+    {"quota of the largest integer", odiFormat, "\n2147483647\n50\nn\n250\nn\nn\nn\n",
+     "   Maximum number of overs should not exceed 50 \n", 1, "Ball(s)= 251 Runs"},
+    {"quota of the smallest integer", t20Format, "\n-2147483648\n20\nn\n150\nn\nn\nn\n",
+     "   Number of overs should be at least 1 \n", 1, "Ball(s)= 151 Runs"},
+    {"overs given to team-2 beyond 32 bits once made balls", odiFormat,
+     "\n50\nn\n250\ny\n2147483647\n-2147483648\n357913942\n-357913942\n50\nn\nn\n", oversGivenComplaint, 4,
+     "in 50 Overs = 251 Runs"},
+    {"first-innings stoppage beyond 32 bits", odiFormat,
+     "\n50\ny\n2147483647,2147483647\n357913942,0\n-357913942,0\n0,-2147483648\n-2147483648,-2147483648\n"
+     "357913941,6\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n",
+     team1StoppageComplaint, 6, "In 50,0 Overs=   251 Runs"},
+    {"first-innings wickets at the limits", t20Format,
+     "\n20\ny\n5,0\n2147483647\n-2147483648\n2\n20,0\nn\n150\n\nn\nn\nn\n", wicketsComplaint, 2,
+     "In 20,0 Overs=   151 Runs"},
+    {"first-innings rescheduling beyond 32 bits", odiFormat,
+     "\n50\ny\n20,0\n2\n357913942,0\n2147483647,2147483647\n-357913942,0\n50,-2147483648\n50,0\nn\n250\n\nn\nn\nn\n",
+     team1RescheduleComplaint, 4, "In 50,0 Overs=   251 Runs"},
+    {"chase stoppage beyond 32 bits", odiFormat,
+     "\n50\nn\n250\nn\ny\n2147483647,2147483647\n357913942,0\n-357913942,0\n0,-2147483648\n30,0\n3\n50,0\n0\nn\nn\n",
+     chaseStoppageComplaint, 4, "In 50,0 Overs= "},
+    {"chase wickets at the limits", t20Format,
+     "\n20\nn\n150\nn\ny\n10,0\n2147483647\n-2147483648\n3\n20,0\n0\nn\nn\n", chaseStoppageComplaint, 2,
+     "In 20,0 Overs= "},
+    {"chase rescheduling beyond 32 bits", odiFormat,
+     "\n50\nn\n250\nn\ny\n30,0\n3\n357913942,0\n2147483647,2147483647\n-357913942,0\n30,-2147483648\n40,0\n0\nn\nn\n",
+     chaseRescheduleComplaint, 4, "In 40,0 Overs= "},
+};
+
+class RefusedAtTheLimits : public ::testing::TestWithParam<RefusedEntry> {};
+
+TEST_P(RefusedAtTheLimits, RefusedWithTheQuestionsComplaintThenAccepted)
+{
+    const RefusedEntry& c = GetParam();
+    const DialogueRun run = runWatchingForNotANumber(c.format, c.input);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(occurrences(run.out, c.complaint), c.refusals) << run.out;
+    EXPECT_NE(run.out.find(c.thenShown), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RefusedAtTheLimits, ::testing::ValuesIn(refusedEntries),
+                         [](const ::testing::TestParamInfo<RefusedEntry>& param) {
+                             std::string name = param.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+struct StoppingEntry {
+    const char* name;
+    std::string input;
+    std::string said;  // what the message must say: the entry, quoted, or why it stops
+};
+
+TEST(HostileNumbers, BeyondThirtyTwoBitsOrSinglePrecisionStopsWithOneClearLine)
+{
+    const StoppingEntry cases[] = {
+        {"quota", "\n2147483648\n", "\"2147483648\""},
+        {"negative quota", "\n-2147483649\n", "\"-2147483649\""},
+        {"quota of many digits", "\n99999999999999999999999999\n", "\"99999999999999999999999999\""},
+        {"team-1 runs beyond single precision", "\n50\nn\n3.5e38\n", "\"3.5e38\""},
+        {"team-1 runs as nan", "\n50\nn\nnan\n", "\"nan\""},
+        {"team-1 runs as inf", "\n50\nn\n-inf\n", "\"-inf\""},
+        {"team-1 runs as a hexadecimal float", "\n50\nn\n0x1p8\n", "\"0x1p8\""},
+        {"first-innings stoppage", "\n50\ny\n20,2147483648\n", "\"2147483648\""},
+        {"first-innings runs", "\n50\ny\n20,0\n2\n50,0\nn\n1e39\n", "\"1e39\""},
+        {"first-innings runs too large to scale", "\n50\ny\n20,0\n2\n40,0\nn\n3.4028235e38\n",
+         "too large"},
+        {"overs given to team-2", "\n50\nn\n250\ny\n4294967296\n", "\"4294967296\""},
+        {"chase stoppage", "\n50\nn\n250\nn\ny\n-2147483649,0\n", "\"-2147483649\""},
+        {"penalty runs", "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483648\n", "\"2147483648\""},
+        {"actual score", "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n-2147483649\n", "\"-2147483649\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DialogueRun run = runWatchingForNotANumber(odiFormat, c.input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(occurrences(run.errors, "\n"), 1) << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+    }
+}
+
+TEST(HostileNumbers, FiguresAtTheLimitsRunToTheEndAndShowAsterisks)
+{
+    struct Case {
+        const char* name;
+        const MatchFormat& format;
+        std::string input;
+        std::string shown;
+    } const cases[] = {
+        {"largest single-precision total", odiFormat, "\n50\nn\n3.4028235e38\nn\nn\nn\n",
+         "Ball(s)= *** Runs"},
+        {"most negative single-precision total", t20Format, "\n20\nn\n-3.4028235e38\nn\nn\nn\n",
+         "Ball(s)= *** Runs"},
+        {"largest total given fewer overs", t20Format, "\n20\nn\n3.4028235e38\ny\n10\nn\nn\n",
+         "in 10 Overs = *** Runs"},
+        {"largest penalty total", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483647\nn\nn\n",
+         "In 40,0 Overs= *** Runs"},
+        {"smallest penalty total, largest actual score", odiFormat,
+         "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n-2147483648\n2147483647\nn\n", "Team-2 wins by *** Run(s)"},
+        {"smallest actual score", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n-2147483648\nn\n",
+         "Team-1 wins by *** Run(s)"},
+        {"largest actual score", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n2147483647\nn\n",
+         "Team-2 wins by *** Run(s)"},
+        {"largest total with a chase stoppage", odiFormat,
+         "\n50\nn\n3.4028235e38\nn\ny\n30,0\n3\n40,0\n0\ny\n35,0\n4\n35,0\n0\n0\nn\n", "Team-1 wins by *** Run(s)"},
+        {"most negative total with a chase stoppage", odiFormat,
+         "\n50\nn\n-3.4028235e38\nn\ny\n30,0\n3\n40,0\n0\nn\nn\n", "In 40,0 Overs= *** Runs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DialogueRun run = runWatchingForNotANumber(c.format, c.input);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+    }
+}
+
+TEST(HostileNumbers, RealsTooSmallToHoldAreZeroNotMalformed)
+{
+    struct Case {
+        const char* token;
+        float value;
+        bool negative;
+    } const cases[] = {
+        {"1e-50", 0.0f, false},
+        {"-1e-50", 0.0f, true},
+        {"0.00000000000000000000000000000000000000000000000000001", 0.0f, false},
+        {"1e-99999999999", 0.0f, false},
+        {"1e-45", 1e-45f, false},  // the smallest subnormal value
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        float value = 1.0f;
+        ASSERT_TRUE(parseReal(c.token, value));
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(std::signbit(value), c.negative);
+    }
+    for (const char* token : {"3.5e38", "-3.5e38", "1e99999999999", "1e39"}) {
+        SCOPED_TRACE(token);
+        float value = 0.0f;
+        EXPECT_FALSE(parseReal(token, value));
+    }
+}
+
+std::string fixtureCalibration()
+{
+    return calibrationText(smoothTable());
+}
+
+TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
+{
+    const std::string full = fixtureCalibration();
+    const std::string rest = full.substr(full.find('\n') + 1);
+    for (const char* first : {"nan", "NAN", "inf", "-inf", "infinity", "0x1p3", "0X10", "1e39", "-3.5e38", "1d2", "12%"}) {
+        SCOPED_TRACE(first);
+        std::istringstream in(std::string(first) + ",2,3,4,5,6,7,8,9,10,11\n" + rest);
+        try {
+            readCalibrationTable(in, "D202014");
+            ADD_FAILURE() << "accepted";
+        } catch (const StopProgram& stop) {
+            const std::string message = stop.what();
+            EXPECT_NE(message.find("D202014"), std::string::npos) << message;
+            EXPECT_NE(message.find("record 1 "), std::string::npos) << message;
+        }
+    }
+    // Too small to hold is still a number: it reads as 0.
+    std::istringstream in("1e-50,2,3,4,5,6,7,8,9,10,-1e-60\n" + rest);
+    const CalibrationTable table = readCalibrationTable(in, "D202014");
+    EXPECT_EQ(table.rows[0][0], 0.0f);
+    EXPECT_EQ(table.rows[0][10], 0.0f);
+}
+
+} // namespace
