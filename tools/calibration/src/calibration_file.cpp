@@ -17,6 +17,7 @@ constexpr double kMinProgressStep = 0.05;  // percent of the total per percent o
 
 CalibrationOptions shippedOptions(Format format) {
     CalibrationOptions options;
+    options.wicketElasticity = 0.35;
     if (format == Format::odi) {
         options.quantile = 0.49;
         options.wicketWeight = 0.15;
@@ -29,8 +30,10 @@ CalibrationOptions shippedOptions(Format format) {
     return options;
 }
 
-CalibrationSet buildCalibration(const ScoringModel& model, Format format,
+CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
                                 const CalibrationOptions& options) {
+    ScoringModel model = fitted;
+    model.wicketElasticity = options.wicketElasticity;
     const FormatInfo& info = formatInfo(format);
     const int quota = info.quotaBalls;
     CalibrationSet set;

@@ -47,6 +47,8 @@ struct CalibrationOptions {
     // this level has usually lost by then.
     double wicketWeight = 1.0;
     double weightPower = 1.0;
+    // Elasticity of the wicket hazard to the scoring rate between levels.
+    double wicketElasticity = 0.0;
     double t20ProgressAtFull = 40.0;
 };
 

@@ -172,6 +172,38 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
     return out;
 }
 
+std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format format, bool use2002) {
+    const FormatInfo& info = formatInfo(format);
+    const int step = format == Format::odi ? 5 : 2;
+    std::string text = "| overs |";
+    std::string rule = "| ---: |";
+    for (int w = 0; w < 10; ++w) {
+        text += " " + std::to_string(w) + " |";
+        rule += " ---: |";
+    }
+    text += "\n" + rule + "\n";
+    for (int over = step; over < info.overs; over += step) {
+        text += "| " + std::to_string(over) + " |";
+        for (int w = 0; w < 10; ++w) {
+            std::vector<const ChaseState*> cell;
+            for (const ChaseState& s : states) {
+                if (s.over == over && s.wicketsLost == w) {
+                    cell.push_back(&s);
+                }
+            }
+            if (cell.size() < 100) {
+                text += " |";
+                continue;
+            }
+            char value[32];
+            std::snprintf(value, sizeof value, " %.2f |", fairness(cell, use2002).onParChance);
+            text += value;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 std::string fairnessMarkdown(const std::vector<GroupFigures>& groups) {
     std::string text =
         "| states | n | on-par win chance, ours | on-par win chance, 2002 table | above par picks winner, ours | above par picks winner, 2002 table |\n"

@@ -55,6 +55,10 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
 // team-1's total.
 std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format);
 
+// A Markdown table of the on-par chance by over (rows) and wickets lost
+// (columns); cells with fewer than 100 states are left empty.
+std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format format, bool use2002);
+
 // A Markdown table of the breakdown.
 std::string fairnessMarkdown(const std::vector<GroupFigures>& groups);
 

@@ -9,7 +9,6 @@
 // --data defaults to ../shared/data beside the repository, --out and
 // --calibration to the repository's data/ folder, --plots to docs/calibration.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -60,9 +59,12 @@ int runFit(const std::string& dataDir, const std::string& outDir) {
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
         const std::string path = outDir + "/" + info.calibrationName;
         writeFile(path, calibrationText(set));
-        std::printf("%s: %d first innings, %lld balls, wicket elasticity %.3f (se %.3f, %d grounds) -> %s\n",
-                    info.tag, model.innings, model.balls, model.wicketElasticity,
-                    model.wicketElasticityStdError, model.strata, path.c_str());
+        std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
+                    " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
+                    info.tag, model.innings, model.balls, model.chaseElasticity.value,
+                    model.chaseElasticity.stdError, model.chaseElasticity.groups, model.groundElasticity.value,
+                    model.groundElasticity.stdError, model.groundElasticity.groups,
+                    shippedOptions(format).wicketElasticity, path.c_str());
     }
     return 0;
 }
@@ -81,24 +83,11 @@ int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, c
         const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
         std::printf("### %s (%s)\n\n%s\n", format == Format::odi ? "50 overs" : "20 overs",
                     info.calibrationName, fairnessMarkdown(groups).c_str());
-        if (std::getenv("KARVO_CALIB_CROSSTAB") != nullptr) {
-            const int step = format == Format::odi ? 5 : 2;
-            for (int use2002 = 0; use2002 < 2; ++use2002) {
-                std::printf("%s on-par chance by over (rows) and wickets lost (columns)\n", use2002 ? "2002" : "ours");
-                for (int over = step; over < info.overs; over += step) {
-                    std::printf("%3d", over);
-                    for (int w = 0; w < 10; ++w) {
-                        std::vector<const ChaseState*> cell;
-                        for (const ChaseState& s : states) {
-                            if (s.over == over && s.wicketsLost == w) cell.push_back(&s);
-                        }
-                        if (cell.size() < 40) { std::printf("     -    "); continue; }
-                        const FairnessFigures f = fairness(cell, use2002 == 1);
-                        std::printf(" %.2f(%4zu)", f.onParChance, cell.size());
-                    }
-                    std::printf("\n");
-                }
-            }
+        if (plots) {
+            std::printf("On-par chance by over (rows) and wickets lost (columns), this calibration:\n\n%s\n",
+                        fairnessGridMarkdown(states, format, false).c_str());
+            std::printf("The same for the published 2002 table:\n\n%s\n",
+                        fairnessGridMarkdown(states, format, true).c_str());
         }
         if (plots) {
             ParSource curves(calibrationDir + "/" + info.calibrationName);
@@ -113,8 +102,7 @@ int runModel(const std::string& dataDir) {
         const MatchData data = loadMatchData(dataDir, format);
         const ScoringModel model = fitScoringModel(data);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
-        std::printf("%s: elasticity %.3f se %.3f strata %d\n", formatInfo(format).tag,
-                    model.wicketElasticity, model.wicketElasticityStdError, model.strata);
+        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
         for (const Band& band : set.bands) {
             std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
                         band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor,

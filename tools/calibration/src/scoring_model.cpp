@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ constexpr double kRunsPrior = 60.0;      // runs of prior weight on the additive
 constexpr double kWicketsPrior = 4.0;    // wickets of prior weight on the additive model
 constexpr int kPhases = 10;              // bands of balls left for the run shape
 constexpr double kMinStratumWickets = 20.0;
+constexpr int kOdiTargetBin = 20;  // runs of target per group of chases
+constexpr int kT20TargetBin = 10;
 constexpr double kInningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
 constexpr double kInningsWicketsPrior = 3.0;  // wickets of prior weight on it
 
@@ -220,6 +223,51 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
     return u;
 }
 
+struct Tally {
+    double runs = 0, expectedRuns = 0, wickets = 0, expectedWickets = 0;
+};
+
+void addToTally(Tally& tally, const std::vector<Delivery>& deliveries, const ScoringModel& model) {
+    for (const BallRecord& ball : legalBalls(deliveries, model.quotaBalls)) {
+        const StateRates& rates = model.rates[ball.ballsLeft][ball.wicketsLost];
+        tally.runs += ball.runs;
+        tally.expectedRuns += rates.meanRuns;
+        tally.wickets += ball.wickets;
+        tally.expectedWickets += rates.hazard;
+    }
+}
+
+// Weighted least-squares slope of log(wickets O/E) on log(runs O/E) across
+// groups with enough wickets; the weight of a group is its wickets, the
+// inverse variance of the log of a count.
+Elasticity elasticityAcross(const std::map<std::string, Tally>& groups) {
+    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    Elasticity out;
+    for (const auto& [key, tally] : groups) {
+        if (tally.expectedWickets < kMinStratumWickets || tally.wickets <= 0 || tally.runs <= 0) {
+            continue;
+        }
+        const double x = std::log(tally.runs / tally.expectedRuns);
+        const double y = std::log(tally.wickets / tally.expectedWickets);
+        const double weight = tally.wickets;
+        sw += weight;
+        sx += weight * x;
+        sy += weight * y;
+        sxx += weight * x * x;
+        sxy += weight * x * y;
+        ++out.groups;
+    }
+    if (out.groups < 3) {
+        throw std::runtime_error("too few groups of innings to estimate the wicket elasticity");
+    }
+    const double mx = sx / sw;
+    const double my = sy / sw;
+    const double varX = sxx / sw - mx * mx;
+    out.value = (sxy / sw - mx * my) / varX;
+    out.stdError = std::sqrt(1.0 / (sw * varX));
+    return out;
+}
+
 }  // namespace
 
 std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int quotaBalls) {
@@ -364,51 +412,40 @@ ScoringModel fitScoringModel(const MatchData& data) {
         }
     }
 
-    // Wicket elasticity: across grounds, compare each side's runs and wickets
-    // with what the model expects for the states it batted in. Grounds differ
-    // in how freely runs come, independently of how an innings turns out.
-    struct Tally {
-        double runs = 0, expectedRuns = 0, wickets = 0, expectedWickets = 0;
-    };
-    std::map<std::string, Tally> strata;
+    // Wicket elasticity: how the wicket hazard moves with the scoring rate.
+    // Two estimates, both comparing groups of innings with what the model
+    // expects for the states they batted in, and regressing
+    // log(wickets observed / expected) on log(runs observed / expected):
+    //  - chases grouped by their target. A band's level is, in use, the total
+    //    that the side batting second must chase, and the target is set
+    //    before the chase begins, so the grouping does not depend on how the
+    //    chase went. Sides needing more runs take more risks.
+    //  - first innings grouped by ground. Grounds differ in how freely runs
+    //    come, independently of how an innings turns out.
     for (const Match& match : data.matches) {
-        if (!usableFirstInnings(match)) {
+        if (usableFirstInnings(match)) {
+            ++model.innings;
+            model.balls += static_cast<long long>(legalBalls(match.first, quota).size());
+        }
+    }
+    std::map<std::string, Tally> byTarget;
+    std::map<std::string, Tally> byGround;
+    const int targetBin = data.format == Format::odi ? kOdiTargetBin : kT20TargetBin;
+    for (const Match& match : data.matches) {
+        if (!match.uninterrupted || match.firstTotal <= 0) {
             continue;
         }
-        ++model.innings;
-        Tally& tally = strata[match.venue];
-        for (const BallRecord& ball : legalBalls(match.first, quota)) {
-            const StateRates& rates = model.rates[ball.ballsLeft][ball.wicketsLost];
-            tally.runs += ball.runs;
-            tally.expectedRuns += rates.meanRuns;
-            tally.wickets += ball.wickets;
-            tally.expectedWickets += rates.hazard;
-            ++model.balls;
+        char key[16];
+        std::snprintf(key, sizeof key, "%06d", match.firstTotal / targetBin);
+        if (!match.second.empty()) {
+            addToTally(byTarget[key], match.second, model);
+        }
+        if (usableFirstInnings(match)) {
+            addToTally(byGround[match.venue], match.first, model);
         }
     }
-    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const auto& [key, tally] : strata) {
-        if (tally.expectedWickets < kMinStratumWickets || tally.wickets <= 0) {
-            continue;
-        }
-        const double x = std::log(tally.runs / tally.expectedRuns);
-        const double y = std::log(tally.wickets / tally.expectedWickets);
-        const double weight = tally.wickets;  // 1 / variance of log(wickets)
-        sw += weight;
-        sx += weight * x;
-        sy += weight * y;
-        sxx += weight * x * x;
-        sxy += weight * x * y;
-        ++model.strata;
-    }
-    if (model.strata < 3) {
-        throw std::runtime_error("too few grounds to estimate the wicket elasticity");
-    }
-    const double mx = sx / sw;
-    const double my = sy / sw;
-    const double varX = sxx / sw - mx * mx;
-    model.wicketElasticity = (sxy / sw - mx * my) / varX;
-    model.wicketElasticityStdError = std::sqrt(1.0 / (sw * varX));
+    model.chaseElasticity = elasticityAcross(byTarget);
+    model.groundElasticity = elasticityAcross(byGround);
     return model;
 }
 

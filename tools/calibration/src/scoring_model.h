@@ -21,15 +21,23 @@ struct StateRates {
     std::array<double, kRunValues> runShape{};  // chance of 0..7 runs
 };
 
+struct Elasticity {
+    double value = 0.0;
+    double stdError = 0.0;
+    int groups = 0;
+};
+
 struct ScoringModel {
     int quotaBalls = 0;
     // rates[n][w], n = legal balls left 1..quotaBalls (index 0 unused).
     std::vector<std::array<StateRates, kWicketStates>> rates;
-    // Elasticity of the wicket hazard to the scoring rate: a side scoring
-    // k times as fast loses wickets k^wicketElasticity times as often.
+    // Elasticity of the wicket hazard to the scoring rate in use: a side
+    // scoring k times as fast loses wickets k^wicketElasticity times as
+    // often. Set by the calibration (see CalibrationOptions).
     double wicketElasticity = 0.0;
-    double wicketElasticityStdError = 0.0;
-    int strata = 0;          // groups used to estimate the elasticity
+    // What the data says of it (see fitScoringModel).
+    Elasticity chaseElasticity;   // chases grouped by target
+    Elasticity groundElasticity;  // first innings grouped by ground
     int innings = 0;         // first innings the rates were fitted from
     long long balls = 0;     // legal balls in them
 };
