@@ -153,7 +153,7 @@ TEST_P(ShippedFile, ParScoresBehave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, ShippedFile, ::testing::Values(Format::odi, Format::t20),
-                         [](const auto& info) { return std::string(formatInfo(info.param).tag); });
+                         [](const ::testing::TestParamInfo<Format>& test) { return std::string(formatInfo(test.param).tag); });
 
 TEST(Regeneration, GivesTheShippedBytes) {
     const std::string dataDir = KARVO_CALIB_DATA_DIR;
