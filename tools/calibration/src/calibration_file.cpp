@@ -24,8 +24,8 @@ CalibrationOptions shippedOptions(Format format) {
         options.weightPower = 2.0;
     } else {
         options.quantile = 0.52;
-        options.wicketWeight = 0.2;
-        options.weightPower = 3.0;
+        options.wicketWeight = 0.1;
+        options.weightPower = 2.0;
     }
     return options;
 }
@@ -170,12 +170,9 @@ std::string calibrationText(const CalibrationSet& set) {
         for (int p = 1; p <= 100; ++p) {
             std::string line;
             auto append = [&line](double value) {
-                const std::string number = formatValue(value);
-                if (!line.empty()) {
-                    line += ' ';
-                }
-                line.append(number.size() < 8 ? 8 - number.size() : 0, ' ');
-                line += number;
+                char field[32];
+                std::snprintf(field, sizeof field, line.empty() ? "%8s" : " %8s", formatValue(value).c_str());
+                line += field;
             };
             append(band.progress[p]);
             for (int w = 0; w < kWicketStates; ++w) {
