@@ -125,6 +125,11 @@ TEST(HostileNumbers, BeyondThirtyTwoBitsOrSinglePrecisionStopsWithOneClearLine)
         {"first-innings runs", "\n50\ny\n20,0\n2\n50,0\nn\n1e39\n", "\"1e39\""},
         {"first-innings runs too large to scale", "\n50\ny\n20,0\n2\n40,0\nn\n3.4028235e38\n",
          "too large"},
+        // Found by fuzzing: scaled up to a full innings these runs exceed
+        // single precision, and the settling then took infinity from
+        // infinity.
+        {"first-innings runs whose full-innings projection overflows",
+         "\n50\ny\n20,0\n2\n40,0\nn\n3e38\n\nn\nn\nn\n", "too large"},
         {"overs given to team-2", "\n50\nn\n250\ny\n4294967296\n", "\"4294967296\""},
         {"chase stoppage", "\n50\nn\n250\nn\ny\n-2147483649,0\n", "\"-2147483649\""},
         {"penalty runs", "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483648\n", "\"2147483648\""},
