@@ -84,23 +84,32 @@ std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppage
                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
                                       ScoringCurves& curves, int* derivationsMade)
 {
+    const char* const tooLarge = "Team-1's runs are too large to scale to a target; the program stops.";
     const auto valueOrStop = [&] {
         const StoppageValuation valuation = evaluateStoppages(curves, stoppages, startingQuota, runs);
         if (!(valuation.team1Share > 0.0f))
             throw StopProgram("Team-1's innings as interrupted is worth nothing on the calibration curves, "
                               "so no target can be set; the program stops.");
-        if (!std::isfinite(valuation.adjustedScore))
-            throw StopProgram("Team-1's runs are too large to scale to a target; the program stops.");
+        if (!std::isfinite(valuation.adjustedScore)) throw StopProgram(tooLarge);
         return valuation;
+    };
+    // Runs scaled up to a whole innings can leave single precision even when
+    // the adjusted score does not; the settling would then subtract infinity
+    // from infinity.
+    const auto finiteOrStop = [&](float projection) {
+        if (!std::isfinite(projection)) throw StopProgram(tooLarge);
+        return projection;
     };
 
     StoppageValuation valuation = valueOrStop();
-    float projectedScore = static_cast<float>(static_cast<double>(runs) / valuation.team1Share * 100.0);
+    float projectedScore =
+        finiteOrStop(static_cast<float>(static_cast<double>(runs) / valuation.team1Share * 100.0));
     for (int pass = 1; pass <= mostSettlingPasses; ++pass) {
         cometd(projectedScore, startingQuota, table, curves);
         if (derivationsMade) *derivationsMade = pass;
         valuation = valueOrStop();
-        const float newProjection = static_cast<float>(static_cast<double>(runs) * 100.0 / valuation.team1Share);
+        const float newProjection =
+            finiteOrStop(static_cast<float>(static_cast<double>(runs) * 100.0 / valuation.team1Share));
         if (std::fabs(static_cast<double>(projectedScore) - newProjection) > settledWithin)
             projectedScore = static_cast<float>((static_cast<double>(newProjection) + projectedScore) / 2.0);
         else
