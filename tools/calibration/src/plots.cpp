@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -327,6 +328,7 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 }  // namespace
 
 void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states) {
+    std::filesystem::create_directories(dir);
     const std::string tag = formatInfo(format).tag;
     writeBandsPlot(dir + "/" + tag + "-bands.svg", format, curves);
     writeParPlot(dir + "/" + tag + "-par.svg", format, states);
