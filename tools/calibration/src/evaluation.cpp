@@ -16,7 +16,9 @@ ResourceTable2002 loadResourceTable2002(const std::string& path) {
     const std::size_t cLeft = csv.column("overs_left");
     std::array<std::size_t, 10> cw{};
     for (int w = 0; w < 10; ++w) {
-        cw[w] = csv.column("w" + std::to_string(w));
+        std::string name = "w";
+        name += std::to_string(w);
+        cw[w] = csv.column(name);
     }
     while (csv.next()) {
         const int left = csv.intField(cLeft, -1);
@@ -178,12 +180,18 @@ std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format f
     std::string text = "| overs |";
     std::string rule = "| ---: |";
     for (int w = 0; w < 10; ++w) {
-        text += " " + std::to_string(w) + " |";
+        text += " ";
+        text += std::to_string(w);
+        text += " |";
         rule += " ---: |";
     }
-    text += "\n" + rule + "\n";
+    text += "\n";
+    text += rule;
+    text += "\n";
     for (int over = step; over < info.overs; over += step) {
-        text += "| " + std::to_string(over) + " |";
+        text += "| ";
+        text += std::to_string(over);
+        text += " |";
         for (int w = 0; w < 10; ++w) {
             std::vector<const ChaseState*> cell;
             for (const ChaseState& s : states) {
