@@ -141,7 +141,10 @@ TEST_P(ShippedFile, ParScoresBehave) {
     ParSource pars(shippedPath(GetParam()));
     for (float total : {60.0f, 150.0f, 250.0f, 420.0f}) {
         pars.derive(total, info.quotaBalls);
+        // Every derived curve starts at 0 (the file has no 0-percent record).
+        EXPECT_EQ(pars.progress()[0], 0.0f);
         for (int w = 0; w < 10; ++w) {
+            EXPECT_EQ(pars.wicketCurve(w)[0], 0.0f);
             EXPECT_EQ(pars.par(info.quotaBalls, info.quotaBalls, w, total), static_cast<int>(total));
         }
         const int half = info.quotaBalls / 2;
