@@ -16,8 +16,10 @@ constexpr double kMinProgressStep = 0.05;  // percent of the total per percent o
 }  // namespace
 
 CalibrationOptions shippedOptions(Format format) {
+    // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
+    // band level is reached (0.5 is not, for 50 overs; 0.7 is not, for 20).
     CalibrationOptions options;
-    options.wicketElasticity = 0.35;
+    options.wicketElasticity = format == Format::odi ? 0.35 : 0.5;
     if (format == Format::odi) {
         options.quantile = 0.49;
         options.wicketWeight = 0.15;

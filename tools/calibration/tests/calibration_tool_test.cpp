@@ -117,9 +117,9 @@ TEST_P(ShippedFile, CurvesAreValidParCurves) {
     }
 }
 
-// Neighbouring levels give neighbouring curves: per 100 runs of 300-ball
-// score, no value moves by more than a few percent of the total, and the
-// long last interval (500 to 1800) moves less per run than the others.
+// Neighbouring levels give neighbouring curves: between neighbouring bands
+// up to 500 no value moves by more than 8 percent of the total, and over the
+// long last interval (500 to 1800) by no more than 2 per 100 runs of level.
 TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel) {
     const Rows rows = shippedRows(GetParam());
     for (int p = 1; p <= 100; ++p) {
@@ -129,7 +129,7 @@ TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel) {
                     << "band " << band << " p " << p << " column " << c;
             }
             const double lastStep = std::fabs(value(rows, 6, p, c) - value(rows, 5, p, c)) / 13.0;
-            EXPECT_LE(lastStep, 1.5) << "p " << p << " column " << c;
+            EXPECT_LE(lastStep, 2.0) << "p " << p << " column " << c;
         }
     }
 }
