@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -51,7 +52,13 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
         // The band's level: the model whose full innings has median total
         // totalRuns, so that team-1's total T picks the band of sides that
         // make T as often as not.
-        band.model = levelForTotal(model, band.totalRuns, 0.5);
+        // The last band (1800) lies far beyond the data: carried that far,
+        // the power law would have sides bowled out within a few overs and
+        // the curves would level off for half the innings. There the hazard
+        // is held at band 5's and the extra runs come from the rate alone;
+        // as the curves are ratios of runs, band 6 then has band 5's shape.
+        const double hazardCap = b == kBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
+        band.model = levelForTotal(model, band.totalRuns, 0.5, hazardCap);
         const FurtherRuns median = furtherRuns(model, band.model, 0.5);
         const double full = median.even[quota][0];
         // Further runs that the side batting second makes with chance

@@ -24,8 +24,8 @@ double quantileOf(const std::vector<double>& dist, double q) {
 
 }  // namespace
 
-Level levelFor(const ScoringModel& model, double runFactor) {
-    return {runFactor, std::pow(runFactor, model.wicketElasticity)};
+Level levelFor(const ScoringModel& model, double runFactor, double hazardCap) {
+    return {runFactor, std::min(std::pow(runFactor, model.wicketElasticity), hazardCap)};
 }
 
 FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double quantile) {
@@ -106,13 +106,13 @@ double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost) {
     return a + (b - a) * fraction;
 }
 
-Level levelForTotal(const ScoringModel& model, double total, double quantile) {
+Level levelForTotal(const ScoringModel& model, double total, double quantile, double hazardCap) {
     // Full-innings even total rises with the run factor: bisect on its log.
     double lo = std::log(0.02);
     double hi = std::log(30.0);
     for (int i = 0; i < 32; ++i) {
         const double mid = 0.5 * (lo + hi);
-        const Level level = levelFor(model, std::exp(mid));
+        const Level level = levelFor(model, std::exp(mid), hazardCap);
         const FurtherRuns runs = furtherRuns(model, level, quantile);
         if (runs.even[model.quotaBalls][0] < total) {
             lo = mid;
@@ -120,7 +120,7 @@ Level levelForTotal(const ScoringModel& model, double total, double quantile) {
             hi = mid;
         }
     }
-    return levelFor(model, std::exp(0.5 * (lo + hi)));
+    return levelFor(model, std::exp(0.5 * (lo + hi)), hazardCap);
 }
 
 }  // namespace calib

@@ -16,7 +16,8 @@ struct Level {
     double hazardFactor = 1.0;
 };
 
-Level levelFor(const ScoringModel& model, double runFactor);
+// With hazardCap, the hazard factor is held at no more than the cap.
+Level levelFor(const ScoringModel& model, double runFactor, double hazardCap = 1e300);
 
 struct FurtherRuns {
     int quotaBalls = 0;
@@ -36,6 +37,7 @@ double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost);
 
 // The level whose full innings, from no wickets down, has even-chance total
 // `total` runs.
-Level levelForTotal(const ScoringModel& model, double total, double quantile);
+Level levelForTotal(const ScoringModel& model, double total, double quantile,
+                    double hazardCap = 1e300);
 
 }  // namespace calib
