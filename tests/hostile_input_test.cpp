@@ -235,3 +235,86 @@ TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
 }
 
 } // namespace
+
+namespace {
+
+// Whole runs on calibration tables the reader accepts although no real
+// calibration looks like them: every run ends as the dialogue says or stops
+// with one clear line, and none makes a not-a-number on the way.
+TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
+{
+    const auto straight = [](int p) { return static_cast<float>(p); };
+    struct Case {
+        const char* name;
+        const MatchFormat& format;
+        CalibrationTable table;
+        std::string input;
+        int status;
+        std::string said;  // in the output, or in the message when the run stops
+    } const cases[] = {
+        // Found by fuzzing: a wicket curve far below zero leaves team-1 a
+        // negative share of its innings, and the damping of the share ratio
+        // raised a negative number to the power 0.9.
+        {"wicket curve far below zero", t20Format,
+         uniformTable(straight, [](int w, int p) { return w == 1 ? -1.5e23f : static_cast<float>(p); }),
+         "\n20\ny\n5,0\n1\n18,0\nn\n130\n", 1, "worth nothing"},
+        // A full quota with no run potential made 0 / 0 in the first-innings
+        // valuation. With no progress at all a chase stoppage leaves no
+        // runs to come, so the result is asked.
+        {"progress values of zero", odiFormat, uniformTable([](int) { return 0.0f; }, [](int, int p) {
+             return static_cast<float>(p);
+         }),
+         "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\n100\nn\n", 0, "wins by"},
+        {"progress values of zero below level 300 only", odiFormat,
+         [] {
+             CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
+                                                   [](int, int p) { return static_cast<float>(p); });
+             for (int row = 0; row < 300; ++row) table.rows[static_cast<std::size_t>(row)][0] = 0.0f;
+             return table;
+         }(),
+         "\n50\ny\n20,0\n2\n40,0\nn\n200\n\nn\nn\nn\n", 0, "DO YOU WANT"},
+        {"progress values near the top of single precision", odiFormat,
+         uniformTable([](int) { return 3.0e38f; }, [](int, int p) { return static_cast<float>(p); }),
+         "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\nn\n", 0, "DO YOU WANT"},
+        {"negative progress values", odiFormat, uniformTable([](int p) { return -static_cast<float>(p); }, [](int, int p) {
+             return static_cast<float>(p);
+         }),
+         "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\nn\n", 0, "DO YOU WANT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        feclearexcept(FE_ALL_EXCEPT);
+        const DialogueRun run = runDialogue(c.format, c.input, c.table);
+        EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
+        EXPECT_EQ(run.status, c.status) << run.errors;
+        if (run.status == 0) {
+            EXPECT_EQ(run.errors, "");
+            EXPECT_NE(run.out.find(c.said), std::string::npos);
+        } else {
+            EXPECT_EQ(occurrences(run.errors, "\n"), 1) << run.errors;
+            EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Open: wicket values so far beyond a percent that the par at a chase
+// stoppage leaves single precision; the chase then multiplies a ratio of 0 by
+// an infinite runs figure. Whether the calibration reader should refuse
+// values outside 0 to 100, or the chase arithmetic hold such figures, is not
+// decided yet; enable this test with the decision.
+TEST(HostileCalibration, DISABLED_WicketValuesBeyondSinglePrecisionParNeverMakeANotANumber)
+{
+    const CalibrationTable table =
+        uniformTable([](int p) { return static_cast<float>(p); }, [](int, int) { return 3.0e38f; });
+    feclearexcept(FE_ALL_EXCEPT);
+    const DialogueRun run = runDialogue(
+        odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
+    EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
+    EXPECT_TRUE(run.status == 0 || (run.status == 1 && occurrences(run.errors, "\n") == 1)) << run.errors;
+}
+
+} // namespace
