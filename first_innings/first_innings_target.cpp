@@ -65,14 +65,23 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
     }
 
     const std::int32_t finalQuota = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
-    const float team2Share = static_cast<float>(
-        static_cast<double>(curveAt(curves.progress, percentOf(finalQuota, referenceInningsBalls))) /
-        fullQuotaProgress * 100.0);
+    // A full quota with no run potential at all (progress values of 0 in
+    // the calibration) leaves nothing to share out, as between the innings.
+    const float team2Share =
+        fullQuotaProgress == 0.0f
+            ? 0.0f
+            : static_cast<float>(
+                  static_cast<double>(curveAt(curves.progress, percentOf(finalQuota, referenceInningsBalls))) /
+                  fullQuotaProgress * 100.0);
 
     StoppageValuation valuation;
     valuation.team1Share = team1Share;
-    valuation.shareRatio = static_cast<float>(static_cast<double>(team2Share) / team1Share);
-    if (valuation.shareRatio < 1.0f)
+    // An innings worth nothing (a share of 0 or less) is refused by the
+    // settling; no ratio is formed for it. Only a ratio from 0 to 1 is
+    // damped: a negative one (negative calibration values) has no power 0.9.
+    valuation.shareRatio =
+        team1Share > 0.0f ? static_cast<float>(static_cast<double>(team2Share) / team1Share) : 0.0f;
+    if (valuation.shareRatio >= 0.0f && valuation.shareRatio < 1.0f)
         valuation.shareRatio =
             static_cast<float>(std::pow(static_cast<double>(valuation.shareRatio), static_cast<double>(dampingPower)));
     valuation.adjustedScore = static_cast<float>(static_cast<double>(runs) * valuation.shareRatio);
