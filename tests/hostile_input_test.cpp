@@ -265,6 +265,15 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
              return static_cast<float>(p);
          }),
          "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\n100\nn\n", 0, "wins by"},
+        // Found by fuzzing: a wicket curve of subnormal values leaves team-1
+        // a share so small that the share ratio left single precision, and
+        // no runs times an infinite ratio made a not-a-number.
+        {"wicket curve of subnormal values, no runs", odiFormat,
+         uniformTable(straight, [](int w, int p) { return w == 4 ? 1e-39f : static_cast<float>(p); }),
+         "\n50\ny\n35,0\n4\n35,0\n0\n", 1, "worth nothing"},
+        {"wicket curve of subnormal values, some runs", t20Format,
+         uniformTable(straight, [](int w, int p) { return w == 4 ? 1e-39f : static_cast<float>(p); }),
+         "\n20\ny\n15,0\n4\n15,0\n120\n", 1, "worth nothing"},
         {"progress values of zero below level 300 only", odiFormat,
          [] {
              CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
