@@ -1,6 +1,7 @@
 #include "first_innings/first_innings_target.h"
 
 #include <cmath>
+#include <limits>
 
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double referenceInningsBalls = 300.0;
 constexpr float dampingPower = 0.9f;
 constexpr float settledWithin = 0.1f;  // runs
 constexpr int mostSettlingPasses = 999;
@@ -74,13 +74,16 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
                   static_cast<double>(curveAt(curves.progress, percentOf(finalQuota, referenceInningsBalls))) /
                   fullQuotaProgress * 100.0);
 
-    StoppageValuation valuation;
-    valuation.team1Share = team1Share;
     // An innings worth nothing (a share of 0 or less) is refused by the
-    // settling; no ratio is formed for it. Only a ratio from 0 to 1 is
-    // damped: a negative one (negative calibration values) has no power 0.9.
-    valuation.shareRatio =
-        team1Share > 0.0f ? static_cast<float>(static_cast<double>(team2Share) / team1Share) : 0.0f;
+    // settling; no ratio is formed for it. A share so small that the ratio
+    // would leave single precision is worth nothing too. Only a ratio from 0
+    // to 1 is damped: a negative one (negative calibration values) has no
+    // power 0.9.
+    const double ratio = team1Share > 0.0f ? static_cast<double>(team2Share) / team1Share : 0.0;
+    const bool ratioHeld = std::fabs(ratio) <= std::numeric_limits<float>::max();
+    StoppageValuation valuation;
+    valuation.team1Share = ratioHeld ? team1Share : 0.0f;
+    valuation.shareRatio = ratioHeld ? static_cast<float>(ratio) : 0.0f;
     if (valuation.shareRatio >= 0.0f && valuation.shareRatio < 1.0f)
         valuation.shareRatio =
             static_cast<float>(std::pow(static_cast<double>(valuation.shareRatio), static_cast<double>(dampingPower)));
