@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double referenceInningsBalls = 300.0;
 constexpr int referenceBand = 4;   // its progress curve scales any score to 300 balls
 constexpr int lowestBand = 1;      // level 100, and everything below it
 constexpr int highestBand = 6;     // level 1800, and everything above it

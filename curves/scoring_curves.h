@@ -8,6 +8,10 @@
 
 #include <array>
 
+// Every percent read off ProgressCurve is of a 300-ball innings, in the
+// 20-over program too (a full 20-over innings stands at 40 percent).
+constexpr double referenceInningsBalls = 300.0;
+
 constexpr int curvePoints = 101;
 constexpr int wicketColumns = 10;
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double referenceInningsBalls = 300.0;
 // Before team-1's interrupted innings is valued, the curves of a plain
 // 300-run, 300-ball innings are in force.
 constexpr float referenceRuns = 300.0f;
@@ -124,8 +123,8 @@ bool interruptionWhileTeam2Batting(Console& console)
 
 void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, const float& parTotal)
 {
-    const std::int32_t overs = quotaBalls / 6;
-    const std::int32_t balls = quotaBalls - 6 * overs;
+    const std::int32_t overs = quotaBalls / ballsPerOver;
+    const std::int32_t balls = quotaBalls - ballsPerOver * overs;
     const std::int32_t target = truncateTowardZero(static_cast<double>(parTotal) + 1.0);
     console.spacerLine();
     console.spacerLine();
@@ -173,7 +172,7 @@ bool runOneCase(CaseContext& context)
     showTitleScreen(context);
 
     const std::int32_t quotaOvers = enterQuotaOvers(context);
-    std::int32_t quotaBalls = 6 * quotaOvers;
+    std::int32_t quotaBalls = ballsPerOver * quotaOvers;
     float parTotal = 0.0f;
     console.spacerLine();
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The same in both programs.
+constexpr int ballsPerOver = 6;
+
 struct MatchFormat {
     std::int32_t maxOvers;
     std::string_view maxOversMessage;

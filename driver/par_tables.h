@@ -9,9 +9,9 @@
 
 #include "curves/scoring_curves.h"
 #include "driver/console.h"
+#include "driver/match_format.h"
 #include "driver/par_files.h"
 
-constexpr int ballsPerOver = 6;
 constexpr int gridOvers = 51;  // overs 0 to 50
 
 struct ParScoreGrid {

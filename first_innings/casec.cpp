@@ -1,31 +1,9 @@
 #include "first_innings/casec.h"
 
+#include "driver/dialogue_entries.h"
 #include "first_innings/first_innings_target.h"
 
 namespace {
-
-constexpr std::int32_t mostWickets = 9;
-
-void complain(Console& console, const char* message)
-{
-    console.spacerLine();
-    console.writeTextLine(message);
-    console.spacerLine();
-}
-
-struct OversAndBalls {
-    std::int32_t overs = 0;
-    std::int32_t balls = 0;
-    // Only the total counts: 14 overs and 8 balls are 92 balls. Wide enough
-    // that no typed figure overflows.
-    std::int64_t total() const { return std::int64_t{overs} * 6 + balls; }
-};
-
-OversAndBalls readOversAndBalls(Console& console)
-{
-    const auto values = console.readIntegers(2);
-    return {values[0], values[1]};
-}
 
 bool furtherInterruption(Console& console)
 {
@@ -71,7 +49,7 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
             console.blanks(2).text("Number of wickets lost at interruption->");
             wicketsLost = console.readInteger();
             console.writeTextLine("  ");
-            if (wicketsLost >= leastWickets && wicketsLost <= mostWickets) break;
+            if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) break;
             complain(console, "   Incorrect entry......Please re-do");
         }
         stop.stopBalls = lastStopBalls;

@@ -3,10 +3,6 @@
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
 
-namespace {
-constexpr double referenceInningsBalls = 300.0;
-}
-
 void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, const float& progressAtQuota)
 {
     Console& console = context.console;
@@ -17,7 +13,7 @@ void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, cons
         console.blanks(2).text(context.format.team2OversPromptText);
         oversGiven = console.readInteger();
         // Overs beyond the quota, and fewer than none, cannot be given.
-        const std::int64_t balls = std::int64_t{oversGiven} * 6;
+        const std::int64_t balls = std::int64_t{oversGiven} * ballsPerOver;
         if (balls <= quotaBalls && balls >= 0) {
             ballsGiven = static_cast<std::int32_t>(balls);
             break;

@@ -2,37 +2,15 @@
 
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
+#include "driver/dialogue_entries.h"
 #include "second_innings/anchored_par.h"
 #include "second_innings/chase_result.h"
 #include "second_innings/revised_par_tables.h"
 
 namespace {
 
-constexpr double referenceInningsBalls = 300.0;
-constexpr std::int32_t mostWickets = 9;
 const char* const stoppageComplaint = "   Incorrect entry......Please re-do";
 const char* const rescheduleComplaint = "    Incorrect entry........Please re-do";
-
-void complain(Console& console, const char* message)
-{
-    console.spacerLine();
-    console.writeTextLine(message);
-    console.spacerLine();
-}
-
-// Overs and balls as typed, with their total in balls (wide enough that no
-// typed figure can overflow it).
-struct OversAndBalls {
-    std::int32_t overs = 0;
-    std::int32_t balls = 0;
-    std::int64_t total() const { return std::int64_t{overs} * 6 + balls; }
-};
-
-OversAndBalls readOversAndBalls(Console& console)
-{
-    const auto values = console.readIntegers(2);
-    return {values[0], values[1]};
-}
 
 // The rescheduling last entered in this call, used again by a later stoppage
 // at the last ball of the quota, which asks for none.
@@ -114,7 +92,7 @@ void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
         for (;;) {
             console.blanks(2).text("Number of wickets lost at interruption->");
             wicketsLost = console.readInteger();
-            if (wicketsLost >= leastWickets && wicketsLost <= mostWickets) break;
+            if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) break;
             complain(console, stoppageComplaint);
         }
 

@@ -1,0 +1,31 @@
+#pragma once
+// Entries shared by the stoppage dialogues of both innings.
+
+#include <cstdint>
+
+#include "driver/console.h"
+#include "driver/match_format.h"
+
+constexpr std::int32_t mostWicketsAtStoppage = 9;
+
+// Overs and balls as typed. Only the total counts, so 14 overs and 8 balls
+// are 92 balls; it is formed wide enough that no typed figure overflows.
+struct OversAndBalls {
+    std::int32_t overs = 0;
+    std::int32_t balls = 0;
+    std::int64_t total() const { return std::int64_t{overs} * ballsPerOver + balls; }
+};
+
+inline OversAndBalls readOversAndBalls(Console& console)
+{
+    const auto values = console.readIntegers(2);
+    return {values[0], values[1]};
+}
+
+// A refused entry: its message between two spacer lines.
+inline void complain(Console& console, const char* message)
+{
+    console.spacerLine();
+    console.writeTextLine(message);
+    console.spacerLine();
+}
