@@ -80,7 +80,7 @@ TEST(ParScoreFiles, PartOversAndShortInnings)
 TEST(ParScoreFiles, NoBallsLeavesBothFilesAsTheyWereAndLongerFilesAreCut)
 {
     const std::map<std::string, std::string> before{{"PARBALL", "old ball\n"}, {"PAROVER", "old over\n"}};
-    // Team-2 given 0 overs: the announcement, and nothing written.
+    // Team-2 given 0 overs: the announcementLines, and nothing written.
     const DialogueRun none = runDialogue(odiFormat, "\n50\nn\n250\ny\n0\nn\nn\n", linearTable(), before);
     EXPECT_EQ(none.files, before);
     EXPECT_NE(none.out.find("or wordpad to see OR print the Parscores\n  \n"), std::string::npos);
@@ -158,21 +158,6 @@ const std::string t20Title =
     "   PRESS ENTER TO CONTINUE........\n" +
     std::string(37, '\n');
 
-const std::string closing =
-    "\n\n\n"
-    "   I hope the results are up to your satisfaction\n"
-    "     Thank you very much for using the Programme\n"
-    "                                   Regards,       \n"
-    "                                  MORVEL\n";
-const std::string announcement =
-    "  \n"
-    "  Parscore tables are created for referring to the\n"
-    "  Ball by ball and Over by over parscores\n"
-    "  \n"
-    "  Open the files PAROVER or PARBALL using notepad\n"
-    "  or wordpad to see OR print the Parscores\n"
-    "  \n";
-
 TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
 {
     struct Case {
@@ -196,11 +181,11 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
              "  \n  \n"
              "\n"
              "  The target score for Team-2 in 50 Overs &  0 Ball(s)= 250 Runs\n\n\n\n" +
-             announcement +
+             announcementLines +
              "  \n"
              "    Is there any interruption during\n"
              "   the batting of team-2 (y/n)->" +
-             closing + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"},
+             closingLines + anotherCasePrompt},
         {t20Format, "\n21\n20\nn\n1000\nn\nn\nn\n",
          t20Title +
              "       \n"
@@ -222,11 +207,11 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
              "  \n  \n"
              "\n"
              "  The target score for Team-2 in 20 Overs &  0 Ball(s)= *** Runs\n\n\n\n" +
-             announcement +
+             announcementLines +
              "  \n"
              "    Is there any interruption during\n"
              "   the batting of team-2 (y/n)->" +
-             closing + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"},
+             closingLines + anotherCasePrompt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -263,9 +248,9 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
         "\n\n  Total score made by Team-1 In 50  Overs->"
         "  \n   Is there any interruption \n  before team-2 Start Batting (y/n)->" +
         complaint + "  \n   Is there any interruption \n  before team-2 Start Batting (y/n)->" +
-        "  \n  \n\n  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n" + announcement +
+        "  \n  \n\n  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n" + announcementLines +
         "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + complaint +
-        "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + closing +
+        "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + closingLines +
         "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"
         "  \n" + complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
     ASSERT_EQ(run.out.substr(0, firstCase.size()), firstCase);

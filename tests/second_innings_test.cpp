@@ -17,23 +17,6 @@ const CalibrationTable& workedExampleTable()
 }
 
 const std::string uninterruptedStart = "\n50\nn\n250\n";
-const std::string closing =
-    "\n\n\n"
-    "   I hope the results are up to your satisfaction\n"
-    "     Thank you very much for using the Programme\n"
-    "                                   Regards,       \n"
-    "                                  MORVEL\n"
-    "\n\n\n"
-    "  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
-const std::string announcement =
-    "  \n"
-    "  Parscore tables are created for referring to the\n"
-    "  Ball by ball and Over by over parscores\n"
-    "  \n"
-    "  Open the files PAROVER or PARBALL using notepad\n"
-    "  or wordpad to see OR print the Parscores\n"
-    "  \n";
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -55,7 +38,7 @@ TEST(InterruptionBetweenInnings, FortyOversOf250Need213)
                                  "  \n"
                                  "\n"
                                  "  The target score for Team-2 in 40 Overs = 213 Runs\n\n\n\n" +
-                                 announcement;
+                                 announcementLines;
     EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
     EXPECT_EQ(linesOf(run.files.at("PARBALL")).size(), 3u + 240u);
     // Plain par of 212.5 at the end of 40 overs: 212 in every column.
@@ -74,7 +57,7 @@ TEST(InterruptionBetweenInnings, RefusalsAndZeroOvers)
                                  "  \n  Number of overs that team-2 gets [eg: 32] ->" + refusal +
                                  "  \n  Number of overs that team-2 gets [eg: 32] ->"
                                  "  \n\n  The target score for Team-2 in  0 Overs =   1 Runs\n\n\n\n" +
-                                 announcement;
+                                 announcementLines;
     EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
 }
 
@@ -107,7 +90,7 @@ TEST(InterruptionDuringChase, StoppageAt30Overs3DownRescheduledTo40WithPenalty5)
                                  "   Is there any further interruption\n"
                                  "  while team-2 is batting (y/n)->"
                                  " \n" +
-                                 announcement + " \n  \n" + closing;
+                                 announcementLines + " \n  \n" + closingLines + anotherCasePrompt;
     EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
 
     const auto parBall = linesOf(run.files.at("PARBALL"));
@@ -147,7 +130,7 @@ TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
                                      "  \n"
                                      "  INPUT THE ACTUAL SCORE OF TEAM-2->"
                                      "  \n" +
-                                     std::string(c.declaration) + closing;
+                                     std::string(c.declaration) + closingLines + anotherCasePrompt;
         EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
         // Rows from over 30 ball 0 to the end of the 300-ball quota; the
         // columns below 3 wickets keep the first tables' plain par (150),

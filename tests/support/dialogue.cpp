@@ -88,3 +88,19 @@ std::string afterFirstPrompt(const std::string& out)
     const auto at = out.find(marker);
     return at == std::string::npos ? out : out.substr(at + marker.size());
 }
+
+const std::string announcementLines =
+    "  \n"
+    "  Parscore tables are created for referring to the\n"
+    "  Ball by ball and Over by over parscores\n"
+    "  \n"
+    "  Open the files PAROVER or PARBALL using notepad\n"
+    "  or wordpad to see OR print the Parscores\n"
+    "  \n";
+const std::string closingLines =
+    "\n\n\n"
+    "   I hope the results are up to your satisfaction\n"
+    "     Thank you very much for using the Programme\n"
+    "                                   Regards,       \n"
+    "                                  MORVEL\n";
+const std::string anotherCasePrompt = "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";

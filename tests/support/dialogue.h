@@ -35,3 +35,9 @@ std::string calibrationText(const CalibrationTable& table);
 // The output of the title screen and the quota entry, which every transcript
 // starts with, is long; tests compare from the first question on.
 std::string afterFirstPrompt(const std::string& out);
+
+// Console texts that many dialogues share: the seven lines announcing the
+// par score files, the closing lines and the question that ends every case.
+extern const std::string announcementLines;
+extern const std::string closingLines;
+extern const std::string anotherCasePrompt;
