@@ -10,3 +10,14 @@ class StopProgram : public std::runtime_error {
 public:
     explicit StopProgram(const std::string& message) : std::runtime_error(message) {}
 };
+
+#include <cmath>
+
+// A figure that has overflowed single precision cannot be carried into the
+// next step (infinity less infinity is not a number): the case stops.
+inline float finiteFigure(float value)
+{
+    if (!std::isfinite(value))
+        throw StopProgram("The figures of this case are too large to work with; the program stops.");
+    return value;
+}

@@ -2,6 +2,7 @@
 
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
+#include "driver/stop.h"
 
 void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, const float& progressAtQuota)
 {
@@ -27,10 +28,10 @@ void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, cons
     const float percentGiven = static_cast<float>(static_cast<double>(ballsGiven) * 100.0 / referenceInningsBalls);
     const float progressGiven = curveAt(context.shared.curves.progress, percentGiven);
     // A quota with no run potential at all leaves nothing to share out.
-    const float resourceRatio =
-        progressAtQuota == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressGiven) / progressAtQuota);
+    const float resourceRatio = finiteFigure(
+        progressAtQuota == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressGiven) / progressAtQuota));
     console.spacerLine();
-    const float reducedParTotal = static_cast<float>(static_cast<double>(parTotal) * resourceRatio);
+    const float reducedParTotal = finiteFigure(static_cast<float>(static_cast<double>(parTotal) * resourceRatio));
     const std::int32_t target = truncateTowardZero(static_cast<double>(reducedParTotal) + 1.0);
 
     console.lineBreak()

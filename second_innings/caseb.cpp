@@ -3,6 +3,7 @@
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
 #include "driver/dialogue_entries.h"
+#include "driver/stop.h"
 #include "second_innings/anchored_par.h"
 #include "second_innings/chase_result.h"
 #include "second_innings/revised_par_tables.h"
@@ -96,8 +97,8 @@ void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
             complain(console, stoppageComplaint);
         }
 
-        const float parAtStop = static_cast<float>(anchoredPar(rule, wickets, stopBalls, wicketsLost));
-        const float runsOutstanding = static_cast<float>(static_cast<double>(rule.parTotal) - parAtStop);
+        const float parAtStop = finiteFigure(static_cast<float>(anchoredPar(rule, wickets, stopBalls, wicketsLost)));
+        const float runsOutstanding = finiteFigure(static_cast<float>(static_cast<double>(rule.parTotal) - parAtStop));
         const auto ballsLeft = static_cast<float>(rule.quotaBalls - stopBalls);
 
         float revisedRemainder = 0.0f;
@@ -131,10 +132,10 @@ void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
             const float progressLeft = progressOfBallsAfter(context, rule.quotaBalls - stopBalls, stopBalls);
             const float resourceRatio =
                 progressLeft == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressToCome) / progressLeft);
-            revisedRemainder = static_cast<float>(static_cast<double>(resourceRatio) * runsOutstanding);
+            revisedRemainder = finiteFigure(static_cast<float>(static_cast<double>(resourceRatio) * runsOutstanding));
         }
 
-        const float revisedParTotal = static_cast<float>(static_cast<double>(revisedRemainder) + parAtStop);
+        const float revisedParTotal = finiteFigure(static_cast<float>(static_cast<double>(revisedRemainder) + parAtStop));
         const std::int32_t revisedTarget =
             truncateTowardZero((static_cast<double>(revisedParTotal) + 1.0) + last->penaltyRuns);
         console.spacerLine();

@@ -315,7 +315,7 @@ namespace {
 // an infinite runs figure. Whether the calibration reader should refuse
 // values outside 0 to 100, or the chase arithmetic hold such figures, is not
 // decided yet; enable this test with the decision.
-TEST(HostileCalibration, DISABLED_WicketValuesBeyondSinglePrecisionParNeverMakeANotANumber)
+TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumber)
 {
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int) { return 3.0e38f; });

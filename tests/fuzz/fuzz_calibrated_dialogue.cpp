@@ -49,11 +49,6 @@ void applyEdit(CalibrationTable& table, const std::uint8_t* edit)
     float value = 0.0f;
     std::memcpy(&value, edit + 4, sizeof value);
     if (!std::isfinite(value)) return;  // the reader refuses such an entry
-    // Percents from 0 to 100, the range of every calibration of the
-    // program. (Values far beyond it can take the chase's par figures out
-    // of single precision; what such a file should do is still open, see
-    // HostileCalibration.DISABLED_WicketValuesBeyondSinglePrecisionPar...)
-    value = std::fmin(std::fmod(std::fabs(value), 101.0f), 100.0f);
     auto& rows = table.rows;
     if (kind == 0) {
         rows[row][column] = value;
