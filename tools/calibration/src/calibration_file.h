@@ -50,6 +50,9 @@ struct CalibrationOptions {
     // Elasticity of the wicket hazard to the scoring rate between levels.
     double wicketElasticity = 0.0;
     double t20ProgressAtFull = 40.0;
+    // Half-life in years of a match's weight in the scoring model, counted
+    // back from the latest match; 0 weighs every match alike.
+    double halfLifeYears = 0.0;
 };
 
 // The settings shipped for each format.

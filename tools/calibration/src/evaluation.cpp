@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -72,6 +73,7 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
             state.score = score;
             state.wicketsLost = down;
             state.firstTotal = match.firstTotal;
+            state.year = std::atoi(match.date.substr(0, 4).c_str());
             state.secondWon = match.secondWon == 1;
             state.par = pars.par(over * 6, info.quotaBalls, down, total);
             const double left = table2002[info.overs - over][down];

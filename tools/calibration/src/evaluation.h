@@ -23,6 +23,7 @@ struct ChaseState {
     int score = 0;       // team-2's runs then
     int wicketsLost = 0;
     int firstTotal = 0;  // team-1's total
+    int year = 0;        // year the match was played
     bool secondWon = false;
     int par = 0;         // par from the calibration file, as PARBALL shows it
     int par2002 = 0;     // par from the 2002 table, truncated the same way

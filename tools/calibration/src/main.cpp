@@ -5,14 +5,27 @@
 //   karvo_calibrate evaluate [--data DIR] [--calibration DIR]
 //   karvo_calibrate report   [--data DIR] [--calibration DIR] [--plots DIR]
 //   karvo_calibrate model    [--data DIR]
+//   karvo_calibrate holdout  [--data DIR] [--scratch DIR] [--folds N]
+//                            [--odi-cutoff DATE] [--t20-cutoff DATE]
+//                            [--odi-settings K=V,...] [--t20-settings K=V,...]
+//
+// holdout measures the par scores out of sample: curves fitted on the
+// matches before the cut-off are judged on the later matches, and, for
+// every one of N folds of the matches (split by match id), curves fitted on
+// the other folds are judged on that fold. Settings can be overridden for
+// trials (keys: quantile, weight, power, elasticity, halflife).
 //
 // --data defaults to ../shared/data beside the repository, --out and
 // --calibration to the repository's data/ folder, --plots to docs/calibration.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <array>
 #include <map>
 #include <string>
 
@@ -37,8 +50,10 @@ namespace {
 using namespace calib;
 
 int usage() {
-    std::cerr << "usage: karvo_calibrate fit|evaluate|report|model [--data DIR] [--out DIR]"
-                 " [--calibration DIR] [--plots DIR]\n";
+    std::cerr << "usage: karvo_calibrate fit|evaluate|report|model|holdout [--data DIR] [--out DIR]"
+                 " [--calibration DIR] [--plots DIR] [--scratch DIR] [--folds N]"
+                 " [--odi-cutoff DATE] [--t20-cutoff DATE] [--odi-settings K=V,...]"
+                 " [--t20-settings K=V,...]\n";
     return 2;
 }
 
@@ -55,7 +70,7 @@ int runFit(const std::string& dataDir, const std::string& outDir) {
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data);
+        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
         const std::string path = outDir + "/" + info.calibrationName;
         writeFile(path, calibrationText(set));
@@ -100,7 +115,7 @@ int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, c
 int runModel(const std::string& dataDir) {
     for (Format format : {Format::odi, Format::t20}) {
         const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data);
+        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
         std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
         for (const Band& band : set.bands) {
@@ -108,6 +123,186 @@ int runModel(const std::string& dataDir) {
                         band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor,
                         band.progress[50], band.wickets[0][50], band.wickets[3][50], band.wickets[6][50],
                         band.wickets[3][80]);
+        }
+    }
+    return 0;
+}
+
+// Applies "key=value,key=value" overrides to the shipped settings.
+CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides) {
+    std::istringstream list(overrides);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        if (item.empty()) {
+            continue;
+        }
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) {
+            throw std::runtime_error("setting without a value: " + item);
+        }
+        const std::string key = item.substr(0, eq);
+        const double value = std::strtod(item.c_str() + eq + 1, nullptr);
+        if (key == "quantile") {
+            options.quantile = value;
+        } else if (key == "weight") {
+            options.wicketWeight = value;
+        } else if (key == "power") {
+            options.weightPower = value;
+        } else if (key == "elasticity") {
+            options.wicketElasticity = value;
+        } else if (key == "halflife") {
+            options.halfLifeYears = value;
+        } else {
+            throw std::runtime_error("unknown setting " + key);
+        }
+    }
+    return options;
+}
+
+// Chase states of `judged`, with par scores from curves fitted on `fitted`.
+std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData& judged, Format format,
+                                       const CalibrationOptions& options, const std::string& scratch,
+                                       const ResourceTable2002& table2002) {
+    const ScoringModel model = fitScoringModel(fitted, options.halfLifeYears);
+    const std::string path = scratch + "/" + formatInfo(format).calibrationName;
+    writeFile(path, calibrationText(buildCalibration(model, format, options)));
+    ParSource pars(path);
+    return chaseStates(judged, pars, table2002);
+}
+
+// Stable fold of a match: FNV-1a of its id.
+int foldOf(const std::string& id, int folds) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : id) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash % static_cast<std::uint32_t>(folds));
+}
+
+// On-par chance by year and group of wickets, ours against the 2002 table.
+std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) {
+    std::string text =
+        "| years | n | all, ours | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
+        "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+    int lastYear = fromYear;
+    for (const ChaseState& s : states) {
+        lastYear = std::max(lastYear, s.year);
+    }
+    for (int year = fromYear; year <= lastYear + 1; ++year) {
+        const bool pooled = year == lastYear + 1;
+        std::array<std::vector<const ChaseState*>, 4> groups;
+        for (const ChaseState& s : states) {
+            if (pooled ? s.year < fromYear : s.year != year) {
+                continue;
+            }
+            groups[0].push_back(&s);
+            groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+        }
+        if (groups[0].empty()) {
+            continue;
+        }
+        char line[300];
+        std::snprintf(line, sizeof line, "| %s%d%s | %zu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
+                      pooled ? "from " : "", pooled ? fromYear : year, pooled ? " on" : "", groups[0].size(),
+                      fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
+                      fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
+                      fairness(groups[0], true).onParChance, fairness(groups[0], false).picksWinner,
+                      fairness(groups[0], true).picksWinner);
+        text += line;
+    }
+    return text;
+}
+
+// One line of figures: on-par chance overall and by group of wickets, and
+// how often above par picks the winner, ours and the 2002 table's.
+std::string summaryLine(const std::vector<ChaseState>& states) {
+    std::array<std::vector<const ChaseState*>, 4> groups;
+    for (const ChaseState& s : states) {
+        groups[0].push_back(&s);
+        groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "%5zu %.3f %.3f %.3f %.3f picks %.4f vs %.4f", groups[0].size(),
+                  fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
+                  fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
+                  fairness(groups[0], false).picksWinner, fairness(groups[0], true).picksWinner);
+    return line;
+}
+
+// Trials of the chase settings: the curves of each setting in the grid,
+// fitted on the matches before the cut-off, judged on the chases before it
+// and, separately, from it on.
+int runTrials(const std::string& dataDir, std::map<std::string, std::string>& options) {
+    namespace fs = std::filesystem;
+    const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
+    const std::string scratch = options["--scratch"];
+    fs::create_directories(scratch);
+    for (Format format : {Format::odi, Format::t20}) {
+        const std::string tag = formatInfo(format).tag;
+        const std::string grid = options["--" + tag + "-grid"];
+        if (grid.empty()) {
+            continue;
+        }
+        const CalibrationOptions base = withOverrides(shippedOptions(format), options["--" + tag + "-settings"]);
+        const std::string cutoff = options["--" + tag + "-cutoff"];
+        const MatchData data = loadMatchData(dataDir, format);
+        const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
+        const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const ScoringModel model = fitScoringModel(before, base.halfLifeYears);
+        // The grid: settings separated by ';', each a list of overrides.
+        std::istringstream list(grid);
+        std::string item;
+        while (std::getline(list, item, ';')) {
+            const CalibrationOptions settings = withOverrides(base, item);
+            const std::string path = scratch + "/" + formatInfo(format).calibrationName;
+            writeFile(path, calibrationText(buildCalibration(model, format, settings)));
+            ParSource pars(path);
+            std::printf("%s %-36s | before %s | after %s\n", tag.c_str(), item.c_str(),
+                        summaryLine(chaseStates(before, pars, table2002)).c_str(),
+                        summaryLine(chaseStates(after, pars, table2002)).c_str());
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& options) {
+    namespace fs = std::filesystem;
+    const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
+    const std::string scratch = options["--scratch"];
+    fs::create_directories(scratch);
+    const int folds = std::atoi(options["--folds"].c_str());
+    for (Format format : {Format::odi, Format::t20}) {
+        const std::string tag = formatInfo(format).tag;
+        const CalibrationOptions settings = withOverrides(shippedOptions(format), options["--" + tag + "-settings"]);
+        const std::string cutoff = options["--" + tag + "-cutoff"];
+        const int cutoffYear = std::atoi(cutoff.substr(0, 4).c_str());
+        const MatchData data = loadMatchData(dataDir, format);
+        const char* title = format == Format::odi ? "50 overs" : "20 overs";
+        std::printf("### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n",
+                    title, settings.quantile, settings.wicketWeight, settings.weightPower,
+                    settings.wicketElasticity, settings.halfLifeYears);
+
+        const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
+        const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const std::vector<ChaseState> later = statesFittedOn(before, after, format, settings, scratch, table2002);
+        std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n", title,
+                    cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format)).c_str(),
+                    byYearMarkdown(later, cutoffYear).c_str());
+        std::printf("On-par chance by over and wickets lost, the same states:\n\n%s\n",
+                    fairnessGridMarkdown(later, format, false).c_str());
+
+        if (folds >= 2) {
+            std::vector<ChaseState> pooled;
+            for (int fold = 0; fold < folds; ++fold) {
+                const MatchData rest = subset(data, [&](const Match& m) { return foldOf(m.id, folds) != fold; });
+                const MatchData held = subset(data, [&](const Match& m) { return foldOf(m.id, folds) == fold; });
+                const std::vector<ChaseState> states = statesFittedOn(rest, held, format, settings, scratch, table2002);
+                pooled.insert(pooled.end(), states.begin(), states.end());
+            }
+            std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n", title,
+                        folds, fairnessMarkdown(fairnessBreakdown(pooled, format)).c_str(),
+                        byYearMarkdown(pooled, cutoffYear).c_str());
         }
     }
     return 0;
@@ -123,7 +318,15 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> options{{"--data", KARVO_DEFAULT_DATA_DIR},
                                                {"--out", KARVO_DEFAULT_OUT_DIR},
                                                {"--calibration", KARVO_DEFAULT_OUT_DIR},
-                                               {"--plots", KARVO_DEFAULT_PLOTS_DIR}};
+                                               {"--plots", KARVO_DEFAULT_PLOTS_DIR},
+                                               {"--scratch", (std::filesystem::temp_directory_path() / "karvo-holdout").string()},
+                                               {"--folds", "10"},
+                                               {"--odi-cutoff", "2021-01-01"},
+                                               {"--t20-cutoff", "2023-01-01"},
+                                               {"--odi-settings", ""},
+                                               {"--t20-settings", ""},
+                                               {"--odi-grid", ""},
+                                               {"--t20-grid", ""}};
     for (int i = 2; i < argc; ++i) {
         const std::string key = argv[i];
         if (options.count(key) == 0 || i + 1 >= argc) {
@@ -145,6 +348,12 @@ int main(int argc, char** argv) {
         }
         if (command == "report") {
             return runEvaluate(options["--data"], options["--calibration"], options["--plots"], true);
+        }
+        if (command == "trials") {
+            return runTrials(options["--data"], options);
+        }
+        if (command == "holdout") {
+            return runHoldout(options["--data"], options);
         }
         if (command == "model") {
             return runModel(options["--data"]);

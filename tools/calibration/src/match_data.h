@@ -53,6 +53,19 @@ struct MatchData {
 // Throws std::runtime_error when a file is missing or malformed.
 MatchData loadMatchData(const std::string& dataDir, Format format);
 
+// The matches of `data` for which `keep` holds, in the same order.
+template <typename Keep>
+MatchData subset(const MatchData& data, Keep keep) {
+    MatchData out;
+    out.format = data.format;
+    for (const Match& match : data.matches) {
+        if (keep(match)) {
+            out.matches.push_back(match);
+        }
+    }
+    return out;
+}
+
 // True when `dataDir` holds the files of both formats.
 bool dataPresent(const std::string& dataDir);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -175,8 +176,8 @@ std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>&
 // `prior` units of observation. Without it, the sides that still have all
 // their wickets late in an innings - mostly strong sides on good pitches -
 // would make wickets in hand look worth more than they are to any one side.
-std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& innings, bool wickets,
-                                   int quota, double prior) {
+std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& innings,
+                                   const std::vector<double>& weights, bool wickets, int quota, double prior) {
     auto observedOf = [wickets](const BallRecord& ball) {
         return wickets ? static_cast<double>(ball.wickets) : static_cast<double>(ball.runs);
     };
@@ -188,8 +189,8 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
         std::array<double, kWicketStates> ow{}, ew{};
         for (std::size_t i = 0; i < innings.size(); ++i) {
             for (const BallRecord& ball : innings[i]) {
-                on[ball.ballsLeft] += observedOf(ball);
-                en[ball.ballsLeft] += u[i] * std::exp(b[ball.wicketsLost]);
+                on[ball.ballsLeft] += weights[i] * observedOf(ball);
+                en[ball.ballsLeft] += weights[i] * (u[i] * std::exp(b[ball.wicketsLost]));
             }
         }
         for (int n = 1; n <= quota; ++n) {
@@ -197,8 +198,8 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
         }
         for (std::size_t i = 0; i < innings.size(); ++i) {
             for (const BallRecord& ball : innings[i]) {
-                ow[ball.wicketsLost] += observedOf(ball);
-                ew[ball.wicketsLost] += u[i] * std::exp(a[ball.ballsLeft]);
+                ow[ball.wicketsLost] += weights[i] * observedOf(ball);
+                ew[ball.wicketsLost] += weights[i] * (u[i] * std::exp(a[ball.ballsLeft]));
             }
         }
         for (int w = 0; w < kWicketStates; ++w) {
@@ -212,8 +213,8 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
                 e += std::exp(a[ball.ballsLeft] + b[ball.wicketsLost]);
             }
             u[i] = (o + prior) / (e + prior);
-            sumE += e;
-            sumUE += e * u[i];
+            sumE += weights[i] * e;
+            sumUE += weights[i] * (e * u[i]);
         }
         // Keep the average side at factor 1.
         for (double& factor : u) {
@@ -324,29 +325,65 @@ StateCounts countStates(const MatchData& data) {
     return counts;
 }
 
-ScoringModel fitScoringModel(const MatchData& data) {
+double recencyWeight(double age, double halfLifeYears) {
+    if (halfLifeYears <= 0.0) {
+        return 1.0;
+    }
+    return std::exp2(-std::max(age, 0.0) / halfLifeYears);
+}
+
+double yearsOf(const std::string& date) {
+    const int year = std::atoi(date.substr(0, 4).c_str());
+    const int month = date.size() >= 7 ? std::atoi(date.substr(5, 2).c_str()) : 1;
+    const int day = date.size() >= 10 ? std::atoi(date.substr(8, 2).c_str()) : 1;
+    return year + (month - 1) / 12.0 + (day - 1) / 365.0;
+}
+
+ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears) {
     const int quota = formatInfo(data.format).quotaBalls;
-    const StateCounts counts = countStates(data);
 
     ScoringModel model;
     model.quotaBalls = quota;
     model.rates.assign(static_cast<std::size_t>(quota) + 1, {});
 
-    // Exposure of each state counted in sides of average strength.
+    // The innings the model learns from, each with its weight: 1, or with a
+    // half-life, halved for every half-life it was played before the latest.
     std::vector<std::vector<BallRecord>> innings;
+    std::vector<double> weights;
+    std::vector<const Match*> sources;
+    double latest = 0.0;
     for (const Match& match : data.matches) {
         if (usableFirstInnings(match)) {
             innings.push_back(legalBalls(match.first, quota));
+            sources.push_back(&match);
+            latest = std::max(latest, yearsOf(match.date));
         }
     }
-    const std::vector<double> runFactors = inningsFactors(innings, false, quota, kInningsRunsPrior);
-    const std::vector<double> wicketFactors = inningsFactors(innings, true, quota, kInningsWicketsPrior);
+    for (const Match* match : sources) {
+        weights.push_back(recencyWeight(latest - yearsOf(match->date), halfLifeYears));
+    }
+    StateCounts counts;
+    counts.quotaBalls = quota;
+    counts.balls.assign(static_cast<std::size_t>(quota) + 1, {});
+    counts.runs.assign(static_cast<std::size_t>(quota) + 1, {});
+    counts.wickets.assign(static_cast<std::size_t>(quota) + 1, {});
+    for (std::size_t i = 0; i < innings.size(); ++i) {
+        for (const BallRecord& ball : innings[i]) {
+            counts.balls[ball.ballsLeft][ball.wicketsLost] += weights[i];
+            counts.runs[ball.ballsLeft][ball.wicketsLost] += weights[i] * ball.runs;
+            counts.wickets[ball.ballsLeft][ball.wicketsLost] += weights[i] * ball.wickets;
+        }
+    }
+
+    // Exposure of each state counted in sides of average strength.
+    const std::vector<double> runFactors = inningsFactors(innings, weights, false, quota, kInningsRunsPrior);
+    const std::vector<double> wicketFactors = inningsFactors(innings, weights, true, quota, kInningsWicketsPrior);
     Grid runExposure(static_cast<std::size_t>(quota) + 1);
     Grid wicketExposure(static_cast<std::size_t>(quota) + 1);
     for (std::size_t i = 0; i < innings.size(); ++i) {
         for (const BallRecord& ball : innings[i]) {
-            runExposure[ball.ballsLeft][ball.wicketsLost] += runFactors[i];
-            wicketExposure[ball.ballsLeft][ball.wicketsLost] += wicketFactors[i];
+            runExposure[ball.ballsLeft][ball.wicketsLost] += weights[i] * runFactors[i];
+            wicketExposure[ball.ballsLeft][ball.wicketsLost] += weights[i] * wicketFactors[i];
         }
     }
     const Grid runBase = additiveFit(counts.runs, runExposure, quota);
@@ -359,7 +396,7 @@ ScoringModel fitScoringModel(const MatchData& data) {
     for (int n = 1; n <= quota; ++n) {
         std::vector<double> runsDown(kWicketStates);
         std::vector<double> hazardUp(kWicketStates);
-        std::vector<double> weights(kWicketStates);
+        std::vector<double> stateWeights(kWicketStates);
         for (int w = 0; w < kWicketStates; ++w) {
             runsDown[w] = -runRate[n][w];
             hazardUp[w] = hazard[n][w];
@@ -367,10 +404,10 @@ ScoringModel fitScoringModel(const MatchData& data) {
             for (int k = std::max(1, n - 20); k <= std::min(quota, n + 20); ++k) {
                 local += gaussian(n - k, kLocalBandwidth) * counts.balls[k][w];
             }
-            weights[w] = local + 5.0;
+            stateWeights[w] = local + 5.0;
         }
-        runsDown = isotonicIncreasing(runsDown, weights);
-        hazardUp = isotonicIncreasing(hazardUp, weights);
+        runsDown = isotonicIncreasing(runsDown, stateWeights);
+        hazardUp = isotonicIncreasing(hazardUp, stateWeights);
         for (int w = 0; w < kWicketStates; ++w) {
             model.rates[n][w].meanRuns = -runsDown[w];
             model.rates[n][w].hazard = std::clamp(hazardUp[w], 1e-5, 0.5);
@@ -380,14 +417,11 @@ ScoringModel fitScoringModel(const MatchData& data) {
     // The spread of runs off a ball: pooled shapes by stage of the innings
     // and group of wickets, tilted to each state's mean.
     std::array<std::array<std::array<double, kRunValues>, 3>, kPhases> shapes{};
-    for (const Match& match : data.matches) {
-        if (!usableFirstInnings(match)) {
-            continue;
-        }
-        for (const BallRecord& ball : legalBalls(match.first, quota)) {
+    for (std::size_t i = 0; i < innings.size(); ++i) {
+        for (const BallRecord& ball : innings[i]) {
             const int phase = std::min(kPhases - 1, (ball.ballsLeft - 1) * kPhases / quota);
             const int group = ball.wicketsLost <= 3 ? 0 : (ball.wicketsLost <= 6 ? 1 : 2);
-            shapes[phase][group][std::min(ball.runs, kRunValues - 1)] += 1.0;
+            shapes[phase][group][std::min(ball.runs, kRunValues - 1)] += weights[i];
         }
     }
     for (auto& phase : shapes) {

@@ -67,7 +67,15 @@ bool usableFirstInnings(const Match& match);
 
 StateCounts countStates(const MatchData& data);
 
-// Fits the smoothed, monotone rates and the wicket elasticity.
-ScoringModel fitScoringModel(const MatchData& data);
+// Weight of a match played `age` years before the latest one, for a
+// half-life of `halfLifeYears` (0: every match weighs 1).
+double recencyWeight(double age, double halfLifeYears);
+
+// Years since year 0 of a YYYY-MM-DD date, as a real number.
+double yearsOf(const std::string& date);
+
+// Fits the smoothed, monotone rates and the wicket elasticity. With a
+// half-life, each innings counts recencyWeight(its age) times.
+ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears = 0.0);
 
 }  // namespace calib

@@ -167,13 +167,13 @@ TEST(Regeneration, GivesTheShippedBytes) {
     for (Format format : {Format::odi, Format::t20}) {
         SCOPED_TRACE(formatInfo(format).calibrationName);
         const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data);
+        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
         const std::string text = calibrationText(buildCalibration(model, format, shippedOptions(format)));
         const std::string shipped = readFile(shippedPath(format));
         EXPECT_EQ(text.size(), shipped.size());
         EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
         // And once more: nothing depends on the run.
-        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data), format, shippedOptions(format))) == text);
+        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, shippedOptions(format).halfLifeYears), format, shippedOptions(format))) == text);
     }
 }
 
@@ -276,6 +276,58 @@ TEST(Fairness, RecoversTheChanceAtPar) {
     const FairnessFigures figures = fairness(all, false);
     EXPECT_NEAR(figures.onParChance, 1.0 / (1.0 + std::exp(-0.4)), 0.002);
     EXPECT_NEAR(figures.slope, 0.1, 0.002);
+}
+
+// A match's weight halves with every half-life of age; no half-life weighs
+// every match alike.
+TEST(Recency, WeightHalvesEveryHalfLife) {
+    EXPECT_DOUBLE_EQ(recencyWeight(7.0, 0.0), 1.0);
+    EXPECT_DOUBLE_EQ(recencyWeight(0.0, 3.0), 1.0);
+    EXPECT_DOUBLE_EQ(recencyWeight(3.0, 3.0), 0.5);
+    EXPECT_DOUBLE_EQ(recencyWeight(6.0, 3.0), 0.25);
+    EXPECT_NEAR(yearsOf("2023-07-01") - yearsOf("2023-01-01"), 0.5, 1e-12);
+    EXPECT_NEAR(yearsOf("2024-01-01") - yearsOf("2020-01-01"), 4.0, 1e-12);
+}
+
+// With a short half-life the scoring model follows the latest seasons: old
+// innings at about 1.3 runs a ball and recent ones at about 2.3 give the
+// rates of the recent ones alone, while equal weights give a mix.
+TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons) {
+    MatchData data;
+    data.format = Format::t20;
+    for (int i = 0; i < 60; ++i) {
+        const bool recent = i >= 30;
+        Match match;
+        match.id = std::to_string(1000 + i);
+        match.date = recent ? "2020-06-01" : "2010-06-01";
+        match.venue = "ground " + std::to_string(i % 4);
+        match.uninterrupted = true;
+        match.secondWon = i % 2;
+        int score = 0;
+        int down = 0;
+        for (int b = 0; b < 120; ++b) {
+            Delivery d;
+            d.over = static_cast<std::uint8_t>(b / 6);
+            d.legal = 1;
+            d.runs = static_cast<std::uint8_t>((recent ? 2 : 1) + (b % (3 + i % 3) == 0 ? 1 : 0));
+            d.wickets = (b * 7 + i * 13) % 23 == 0 && down < 9 ? 1 : 0;
+            score += d.runs;
+            down += d.wickets;
+            d.score = static_cast<std::int16_t>(score);
+            d.wicketsDown = static_cast<std::uint8_t>(down);
+            match.first.push_back(d);
+        }
+        match.second = match.first;
+        match.firstTotal = score;
+        data.matches.push_back(match);
+    }
+    const MatchData recentOnly = subset(data, [](const Match& m) { return m.date >= "2015"; });
+    const double mixed = fitScoringModel(data).rates[60][2].meanRuns;
+    const double weighted = fitScoringModel(data, 1.0).rates[60][2].meanRuns;
+    const double latest = fitScoringModel(recentOnly).rates[60][2].meanRuns;
+    EXPECT_GT(latest, 2.0);
+    EXPECT_LT(mixed, latest - 0.3);
+    EXPECT_NEAR(weighted, latest, 0.02);
 }
 
 }  // namespace
