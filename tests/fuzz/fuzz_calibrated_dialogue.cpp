@@ -5,39 +5,17 @@
 //   byte 0        bit 0: the 20-over program when set; bits 1-4: edit count
 //   8 bytes each  edits of the fixture table: kind (one cell, a column of one
 //                 band, or a column of every band), row (2 bytes), column,
-//                 value (the 4 bytes of a single-precision number, brought
-//                 into 0 to 100; one that is not finite leaves the table as
-//                 it is)
+//                 value (the 4 bytes of a single-precision number; one that
+//                 is not finite leaves the table as it is)
 //   the rest      what is typed on standard input
-#include <fenv.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <sstream>
 #include <string>
 
-#include "curves/calibration_table.h"
-#include "driver/case_flow.h"
-#include "fuzz_check.h"
-#include "support/par_table_shape.h"
+#include "fuzz_dialogue_run.h"
 
 namespace {
-
-const CalibrationTable& fixtureTable()
-{
-    static const CalibrationTable table = loadCalibrationFile(KARVO_FUZZ_CALIBRATION);
-    return table;
-}
-
-struct TrapNotANumber {
-    TrapNotANumber()
-    {
-        feclearexcept(FE_ALL_EXCEPT);
-        feenableexcept(FE_INVALID);
-    }
-    ~TrapNotANumber() { fedisableexcept(FE_INVALID); }
-};
 
 constexpr std::size_t editSize = 8;
 
@@ -72,34 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t start = 1 + edits * editSize;
     const std::string typed(reinterpret_cast<const char*>(data + start), size - start);
 
-    std::istringstream in(typed);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Console console(in, out);
-    MemoryParScoreFiles files;
-    const std::string earlier = "tables of an earlier run\n";
-    files.files = {{"PARBALL", earlier}, {"PAROVER", earlier}};
-    CalibrationStore calibration([&table] { return table; });
-
-    int status = 0;
-    {
-        TrapNotANumber trap;
-        status = runCases(format, console, files, calibration, errors);
-    }
-
-    const std::string message = errors.str();
-    if (status == 0) {
-        fuzzCheck(message.empty(), "status 0 with a message", message);
-    } else {
-        fuzzCheck(status == 1, "a status other than 0 or 1", std::to_string(status));
-        fuzzCheck(!message.empty() && message.back() == '\n' && message.find('\n') == message.size() - 1,
-                  "a stop without exactly one message line", message);
-    }
-    for (const auto& [name, content] : files.files) {
-        if (content != earlier) {
-            const std::string fault = parTableFault(name, content);
-            fuzzCheck(fault.empty(), (name + " is not one whole table: " + fault).c_str(), content);
-        }
-    }
+    checkDialogueRun(format, typed, table);
     return 0;
 }
