@@ -254,6 +254,10 @@ int runTrials(const std::string& dataDir, std::map<std::string, std::string>& op
         std::string item;
         while (std::getline(list, item, ';')) {
             const CalibrationOptions settings = withOverrides(base, item);
+            if (settings.halfLifeYears != base.halfLifeYears) {
+                // The model is fitted once per format, before the grid.
+                throw std::runtime_error("set the half-life with --" + tag + "-settings, not in the grid");
+            }
             const std::string path = scratch + "/" + formatInfo(format).calibrationName;
             writeFile(path, calibrationText(buildCalibration(model, format, settings)));
             ParSource pars(path);
