@@ -5,6 +5,8 @@
 
 namespace {
 
+const char* const rescheduleComplaint = "  Incorrect entry...........Please re-do";
+
 bool furtherInterruption(Console& console)
 {
     return askYesNo(console, {
@@ -74,11 +76,11 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
                 // innings to value and so no target to set.
                 console.spacerLine();
                 console.writeTextLine("  An innings cut to 0 balls cannot be valued");
-                console.writeTextLine("  Incorrect entry...........Please re-do");
+                console.writeTextLine(rescheduleComplaint);
                 console.spacerLine();
                 continue;
             }
-            complain(console, "  Incorrect entry...........Please re-do");
+            complain(console, rescheduleComplaint);
         }
         stop.rescheduledBalls = static_cast<std::int32_t>(lastRescheduling.total());
         ++stoppages.count;

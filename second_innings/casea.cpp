@@ -2,6 +2,7 @@
 
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
+#include "driver/dialogue_entries.h"
 #include "driver/stop.h"
 
 void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, const float& progressAtQuota)
@@ -19,9 +20,7 @@ void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, cons
             ballsGiven = static_cast<std::int32_t>(balls);
             break;
         }
-        console.spacerLine();
-        console.writeTextLine("   Incorrect entry.....Please re-do");
-        console.spacerLine();
+        complain(console, "   Incorrect entry.....Please re-do");
     }
 
     // Percent of a 300-ball innings, product first.
