@@ -10,17 +10,16 @@
 
 namespace calib {
 
-namespace {
-
-constexpr double kMinProgressStep = 0.05;  // percent of the total per percent of the innings
-
-}  // namespace
-
 CalibrationOptions shippedOptions(Format format) {
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
     // band level is reached (0.5 is not, for 50 overs; 0.7 is not, for 20).
     CalibrationOptions options;
     options.wicketElasticity = format == Format::odi ? 0.35 : 0.5;
+    // The progress exponent: where the chase model (fitted on every over of
+    // the real chases) and the start model (fitted with the chases that began
+    // shortened) leave the revised targets of every kind of interruption
+    // closest to even; see docs/calibration.md for the trials.
+    options.progressPower = format == Format::odi ? 0.56 : 0.69;
     if (format == Format::odi) {
         options.quantile = 0.49;
         options.wicketWeight = 0.15;
@@ -59,40 +58,28 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
         // as the curves are ratios of runs, band 6 then has band 5's shape.
         const double hazardCap = b == kBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
         band.model = levelForTotal(model, band.totalRuns, 0.5, hazardCap);
-        const FurtherRuns median = furtherRuns(model, band.model, 0.5);
-        const double full = median.even[quota][0];
+        const double full = furtherRuns(model, band.model, 0.5).even[quota][0];
         // Further runs that the side batting second makes with chance
         // 1 - quantile: the even-chance par is the total less these.
         const FurtherRuns runs = furtherRuns(model, band.model, options.quantile);
 
-        // Progress: the even-chance runs of a fresh innings of 3p balls,
-        // relative to a full innings. Past a T20 innings (40 percent) the
-        // curve runs straight on to 100 at 100; the programs never read it
-        // there, but it stays a valid rising curve.
+        // Progress: the share of a full innings' runs that a fresh innings
+        // of 3p balls is worth, as a power of its share of the balls. The
+        // exponent is fitted to outcomes: with it, a chase shortened before
+        // it began, or cut short at a stoppage, leaves team-2's chance of
+        // winning as it was (docs/calibration.md). The model's own runs of a
+        // fresh innings are not used here: the median of a full innings is
+        // pulled down by the chance of being bowled out, and the tail of a
+        // long innings is not a fresh short one, so they overstate what a
+        // short innings is worth. Past a T20 innings (40 percent) the curve
+        // runs straight on to 100 at 100; the programs never read it there,
+        // but it stays a valid rising curve.
         for (int p = 1; p <= 100; ++p) {
-            const double balls = 3.0 * p;
-            double value;
-            if (balls <= quota) {
-                value = set.progressAtFull * evenAt(median, balls, 0) / full;
-            } else {
-                value = set.progressAtFull +
-                        (100.0 - set.progressAtFull) * (p - fullPercent) / (100.0 - fullPercent);
-            }
-            band.progress[p] = value;
+            band.progress[p] = p <= fullPercent
+                                   ? set.progressAtFull * std::pow(p / fullPercent, options.progressPower)
+                                   : set.progressAtFull + (100.0 - set.progressAtFull) * (p - fullPercent) /
+                                                              (100.0 - fullPercent);
         }
-        // At the lowest levels a side is usually bowled out before its balls
-        // run out, so a few more balls add next to nothing and the model's
-        // curve can level off (or dip by a fraction) near a full innings.
-        // Hold it strictly rising, by at least kMinProgressStep a percent,
-        // and scale it back to its value at a full innings.
-        for (int p = 1; p <= static_cast<int>(fullPercent); ++p) {
-            band.progress[p] = std::max(band.progress[p], band.progress[p - 1] + kMinProgressStep);
-        }
-        const double rescale = set.progressAtFull / band.progress[static_cast<int>(fullPercent)];
-        for (int p = 1; p <= static_cast<int>(fullPercent); ++p) {
-            band.progress[p] *= rescale;
-        }
-        band.progress[static_cast<int>(fullPercent)] = set.progressAtFull;
         band.progress[100] = 100.0;
 
         // Wickets typically lost with n balls left, from the model at this level.

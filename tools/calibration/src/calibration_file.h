@@ -53,6 +53,9 @@ struct CalibrationOptions {
     // Half-life in years of a match's weight in the scoring model, counted
     // back from the latest match; 0 weighs every match alike.
     double halfLifeYears = 0.0;
+    // Progress of a fresh innings as a power of its share of the format's
+    // balls: progress(p) = progressAtFull * (p / full percent)^progressPower.
+    double progressPower = 0.6;
 };
 
 // The settings shipped for each format.

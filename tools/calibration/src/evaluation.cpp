@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "csv_table.h"
+#include "logistic_model.h"
 
 namespace calib {
 
@@ -44,8 +46,9 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
     const FormatInfo& info = formatInfo(data.format);
     const int step = data.format == Format::odi ? 5 : 2;
     std::vector<ChaseState> states;
-    for (const Match& match : data.matches) {
-        if (!match.uninterrupted || match.secondWon < 0 || match.firstTotal <= 0 ||
+    for (std::size_t index = 0; index < data.matches.size(); ++index) {
+        const Match& match = data.matches[index];
+        if (!match.uninterrupted || (match.secondWon < 0 && !match.tie) || match.firstTotal <= 0 ||
             match.second.empty()) {
             continue;
         }
@@ -74,7 +77,8 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
             state.wicketsLost = down;
             state.firstTotal = match.firstTotal;
             state.year = std::atoi(match.date.substr(0, 4).c_str());
-            state.secondWon = match.secondWon == 1;
+            state.match = static_cast<int>(index);
+            state.outcome = match.tie ? 0.5 : match.secondWon;
             state.par = pars.par(over * 6, info.quotaBalls, down, total);
             const double left = table2002[info.overs - over][down];
             const double full = table2002[info.overs][0];
@@ -92,44 +96,48 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
         return out;
     }
     double correct = 0.0;
+    std::vector<LogisticRow> rows;
+    rows.reserve(states.size());
     for (const ChaseState* s : states) {
         const int diff = s->score - (use2002 ? s->par2002 : s->par);
-        if (diff == 0) {
+        if (diff == 0 || s->outcome == 0.5) {
             correct += 0.5;
-        } else if ((diff > 0) == s->secondWon) {
+        } else if ((diff > 0) == (s->outcome == 1.0)) {
             correct += 1.0;
         }
+        rows.push_back({{static_cast<double>(diff) / s->firstTotal}, s->outcome, 1.0});
     }
     out.picksWinner = correct / static_cast<double>(states.size());
-
-    // Newton-Raphson on the log-likelihood of the logistic model.
-    double a = 0.0;
-    double b = 0.0;
+    if (states.size() < 2) {
+        out.onParChance = states.front()->outcome;
+        return out;
+    }
+    const LogisticModel model = LogisticModel::fit(rows);
+    const double a = model.coefficients()[0];
+    const double b = model.coefficients()[1];
+    // Sandwich variance of the intercept, clustered by match.
+    double haa = 0.0, hab = 0.0, hbb = 0.0;
+    std::map<int, std::pair<double, double>> scores;  // per match: d/da, d/db
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const double x = rows[i].features[0];
+        const double p = model.chance(rows[i].features);
+        const double v = p * (1.0 - p);
+        haa += v;
+        hab += v * x;
+        hbb += v * x * x;
+        auto& g = scores[states[i]->match];
+        g.first += rows[i].outcome - p;
+        g.second += (rows[i].outcome - p) * x;
+    }
+    const double det = haa * hbb - hab * hab;
     double varA = 0.0;
-    for (int iteration = 0; iteration < 50; ++iteration) {
-        double ga = 0, gb = 0, haa = 0, hab = 0, hbb = 0;
-        for (const ChaseState* s : states) {
-            const double x = s->score - (use2002 ? s->par2002 : s->par);
-            const double p = 1.0 / (1.0 + std::exp(-(a + b * x)));
-            const double y = s->secondWon ? 1.0 : 0.0;
-            const double v = p * (1.0 - p);
-            ga += y - p;
-            gb += (y - p) * x;
-            haa += v;
-            hab += v * x;
-            hbb += v * x * x;
-        }
-        const double det = haa * hbb - hab * hab;
-        if (det <= 0.0) {
-            break;
-        }
-        const double da = (hbb * ga - hab * gb) / det;
-        const double db = (haa * gb - hab * ga) / det;
-        a += da;
-        b += db;
-        varA = hbb / det;
-        if (std::fabs(da) < 1e-10 && std::fabs(db) < 1e-12) {
-            break;
+    if (det > 0.0) {
+        // First row of the inverse information matrix.
+        const double ia = hbb / det;
+        const double ib = -hab / det;
+        for (const auto& [match, g] : scores) {
+            const double projected = ia * g.first + ib * g.second;
+            varA += projected * projected;
         }
     }
     out.onParChance = 1.0 / (1.0 + std::exp(-a));

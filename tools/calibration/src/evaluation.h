@@ -24,7 +24,8 @@ struct ChaseState {
     int wicketsLost = 0;
     int firstTotal = 0;  // team-1's total
     int year = 0;        // year the match was played
-    bool secondWon = false;
+    int match = 0;       // index of the match: its states share one result
+    double outcome = 0;  // 1 team-2 won, 0 lost, 0.5 tied
     int par = 0;         // par from the calibration file, as PARBALL shows it
     int par2002 = 0;     // par from the 2002 table, truncated the same way
 };
@@ -38,8 +39,8 @@ struct FairnessFigures {
     int states = 0;
     double picksWinner = 0.0;   // share of states where above / below par named the winner
     double onParChance = 0.0;   // logistic chance of winning at score = par
-    double onParStdError = 0.0;
-    double slope = 0.0;         // logistic slope per run above par
+    double onParStdError = 0.0; // clustered by match
+    double slope = 0.0;         // logistic slope per unit of (score - par) / team-1's total
 };
 
 struct GroupFigures {
@@ -48,8 +49,12 @@ struct GroupFigures {
     FairnessFigures reference;
 };
 
-// Fits P(team-2 wins) = 1 / (1 + exp(-(a + b * (score - par)))). A state
-// exactly on par counts as half a correct pick.
+// Fits P(team-2 wins) = 1 / (1 + exp(-(a + b * (score - par) / total))):
+// a par is proportional to team-1's total, so the margin is taken relative
+// to it. A tied match counts as half a win; a state exactly on par, or of a
+// tied match, counts as half a correct pick. The standard error of the
+// on-par chance is clustered by match, as all states of one chase share its
+// result.
 FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002);
 
 // Overall, by wickets lost (0-2, 3-5, 6-9), by stage of the chase and by

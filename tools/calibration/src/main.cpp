@@ -31,6 +31,9 @@
 
 #include "calibration_file.h"
 #include "evaluation.h"
+#include "interruption_fairness.h"
+#include "reference_calibration.h"
+#include "win_models.h"
 #include "match_data.h"
 #include "plots.h"
 #include "scoring_model.h"
@@ -66,12 +69,15 @@ void writeFile(const std::string& path, const std::string& text) {
     }
 }
 
-int runFit(const std::string& dataDir, const std::string& outDir) {
+CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides);
+
+int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::string, std::string>& options) {
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
+        const CalibrationOptions settings = withOverrides(shippedOptions(format), options[std::string("--") + info.tag + "-settings"]);
         const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
-        const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
+        const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
+        const CalibrationSet set = buildCalibration(model, format, settings);
         const std::string path = outDir + "/" + info.calibrationName;
         writeFile(path, calibrationText(set));
         std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
@@ -79,7 +85,7 @@ int runFit(const std::string& dataDir, const std::string& outDir) {
                     info.tag, model.innings, model.balls, model.chaseElasticity.value,
                     model.chaseElasticity.stdError, model.chaseElasticity.groups, model.groundElasticity.value,
                     model.groundElasticity.stdError, model.groundElasticity.groups,
-                    shippedOptions(format).wicketElasticity, path.c_str());
+                    settings.wicketElasticity, path.c_str());
     }
     return 0;
 }
@@ -150,6 +156,8 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             options.weightPower = value;
         } else if (key == "elasticity") {
             options.wicketElasticity = value;
+        } else if (key == "progress") {
+            options.progressPower = value;
         } else if (key == "halflife") {
             options.halfLifeYears = value;
         } else {
@@ -168,15 +176,6 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
     writeFile(path, calibrationText(buildCalibration(model, format, options)));
     ParSource pars(path);
     return chaseStates(judged, pars, table2002);
-}
-
-// Stable fold of a match: FNV-1a of its id.
-int foldOf(const std::string& id, int folds) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : id) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return static_cast<int>(hash % static_cast<std::uint32_t>(folds));
 }
 
 // On-par chance by year and group of wickets, ours against the 2002 table.
@@ -312,6 +311,70 @@ int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& o
     return 0;
 }
 
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Revised targets against real matches: for every fold of the matches, the
+// win models are fitted on the other folds and judge the virtual
+// interruptions of this one, with our calibration and with the 2002 table's
+// curves in the same programs.
+int runInterruptions(const std::string& dataDir, std::map<std::string, std::string>& options) {
+    const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
+    const int folds = std::max(2, std::atoi(options["--folds"].c_str()));
+    for (Format format : {Format::odi, Format::t20}) {
+        const FormatInfo& info = formatInfo(format);
+        const MatchData data = loadMatchData(dataDir, format);
+        std::vector<std::pair<std::string, std::string>> calibrations{
+            {"ours", readFile(options["--calibration"] + "/" + info.calibrationName)},
+            {"2002 table's curves", table2002CalibrationText(table2002, format)}};
+        // Further calibrations to set beside ours: folders separated by commas.
+        std::istringstream candidates(options["--candidate"]);
+        std::string folder;
+        while (std::getline(candidates, folder, ',')) {
+            if (!folder.empty()) {
+                calibrations.emplace_back(folder, readFile(folder + "/" + info.calibrationName));
+            }
+        }
+        std::vector<NamedCases> sets;
+        for (const auto& [name, text] : calibrations) {
+            sets.push_back({name, {}});
+        }
+        for (int fold = 0; fold < folds; ++fold) {
+            const MatchData rest = subset(data, [&](const Match& m) { return foldOf(m.id, folds) != fold; });
+            const MatchData held = subset(data, [&](const Match& m) { return foldOf(m.id, folds) == fold; });
+            const WinModels models = fitWinModels(rest);
+            for (std::size_t i = 0; i < calibrations.size(); ++i) {
+                const TargetCalculator calculator(format, calibrations[i].second);
+                const std::vector<VirtualInterruption> cases = virtualInterruptions(held, calculator, models);
+                sets[i].cases.insert(sets[i].cases.end(), cases.begin(), cases.end());
+            }
+        }
+        const char* title = format == Format::odi ? "50 overs" : "20 overs";
+        std::printf("### %s\n\n%s\n", title, driftSummaryMarkdown(sets, format).c_str());
+        if (options["--breakdown"] == "yes") {
+            std::printf("%s\n", driftBreakdownMarkdown(sets, format).c_str());
+        }
+        if (options["--models"] == "yes") {
+            const WinModels all = fitWinModels(data);
+            const auto& s = all.start.coefficients();
+            std::printf("start model on all matches: %d chases (%d began shortened), coefficients %.4f %.4f %.4f,"
+                        " fair share of the target for a fraction f of the balls: f^%.3f\n\n",
+                        all.startRows, all.shortStartRows, s[0], s[1], s[2], -s[2] / s[1]);
+            std::printf("Win models, %d folds:\n\n%s\n", folds, winModelCheckMarkdown(data, folds).c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -330,7 +393,10 @@ int main(int argc, char** argv) {
                                                {"--odi-settings", ""},
                                                {"--t20-settings", ""},
                                                {"--odi-grid", ""},
-                                               {"--t20-grid", ""}};
+                                               {"--t20-grid", ""},
+                                               {"--candidate", ""},
+                                               {"--breakdown", "no"},
+                                               {"--models", "no"}};
     for (int i = 2; i < argc; ++i) {
         const std::string key = argv[i];
         if (options.count(key) == 0 || i + 1 >= argc) {
@@ -345,7 +411,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (command == "fit") {
-            return runFit(options["--data"], options["--out"]);
+            return runFit(options["--data"], options["--out"], options);
         }
         if (command == "evaluate") {
             return runEvaluate(options["--data"], options["--calibration"], options["--plots"], false);
@@ -358,6 +424,9 @@ int main(int argc, char** argv) {
         }
         if (command == "holdout") {
             return runHoldout(options["--data"], options);
+        }
+        if (command == "interruptions") {
+            return runInterruptions(options["--data"], options);
         }
         if (command == "model") {
             return runModel(options["--data"]);

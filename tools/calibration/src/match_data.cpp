@@ -40,6 +40,12 @@ MatchData loadMatchData(const std::string& dataDir, Format format) {
         const std::size_t cInn1Runs = table.column("inn1_runs");
         const std::size_t cInn2Team = table.column("inn2_team");
         const std::size_t cWinner = table.column("winner");
+        const std::size_t cResult = table.column("result");
+        const std::size_t cMethod = table.column("method");
+        const std::size_t cInn1Shortened = table.column("inn1_shortened");
+        const std::size_t cTargetRuns = table.column("inn2_target_runs");
+        const std::size_t cTargetBalls = table.column("inn2_target_balls");
+        const std::size_t cIncomplete = table.column("inn2_incomplete");
         while (table.next()) {
             Match match;
             match.id = table.field(cId);
@@ -52,6 +58,13 @@ MatchData loadMatchData(const std::string& dataDir, Format format) {
             if (!winner.empty() && !table.field(cInn2Team).empty()) {
                 match.secondWon = winner == table.field(cInn2Team) ? 1 : 0;
             }
+            match.tie = table.field(cResult) == "tie";
+            match.targetRuns = table.intField(cTargetRuns, -1);
+            match.targetBalls = table.intField(cTargetBalls, -1);
+            const bool shorter = match.targetBalls > 0 && match.targetBalls < info.quotaBalls;
+            const bool equalShorterInnings = table.field(cMethod).empty() && match.targetRuns == match.firstTotal + 1;
+            match.chaseBeganShort = shorter && table.intField(cIncomplete, 0) == 0 &&
+                                    (table.intField(cInn1Shortened, 0) == 1 || equalShorterInnings);
             byId.emplace(match.id, data.matches.size());
             data.matches.push_back(std::move(match));
         }

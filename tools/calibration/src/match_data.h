@@ -40,6 +40,15 @@ struct Match {
     // 1 when the side batting second won, 0 when the side batting first
     // won, -1 for a tie or no result.
     int secondWon = -1;
+    bool tie = false;
+    // Team-2's target as recorded: runs to win and the balls it was set in
+    // (the scheduled quota in an uninterrupted match); -1 when not recorded.
+    int targetRuns = -1;
+    int targetBalls = -1;
+    // The chase began with fewer balls than the scheduled quota: team-1's
+    // innings was cut too (the match was shortened before the chase), or
+    // both sides were given the same shorter innings before play.
+    bool chaseBeganShort = false;
     std::vector<Delivery> first;
     std::vector<Delivery> second;
 };

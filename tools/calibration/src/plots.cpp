@@ -224,10 +224,11 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 
     // (a) Share of chases won by the score's distance from par.
     {
-        const double span = format == Format::odi ? 60 : 40;
-        const double bin = format == Format::odi ? 6 : 4;
+        const double span = 25;
+        const double bin = 2.5;
         const Svg::Panel p = svg.panel(70, 60, 400, 250, -span, span, 0, 1, "share of chases won, by score - par",
-                                       "team-2's score minus par (runs)", "won by team-2", span / 4, 0.2);
+                                       "team-2's score minus par (percent of team-1's total)", "won by team-2",
+                                       span / 5, 0.2);
         for (int use2002 = 0; use2002 < 2; ++use2002) {
             const std::string colour = use2002 ? "#e6550d" : "#08519c";
             std::vector<const ChaseState*> all;
@@ -238,21 +239,21 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
             const double a = std::log(fit.onParChance / (1.0 - fit.onParChance));
             std::vector<std::pair<double, double>> curve;
             for (double x = -span; x <= span; x += 1) {
-                curve.emplace_back(x, logistic(a + fit.slope * x));
+                curve.emplace_back(x, logistic(a + fit.slope * x / 100.0));
             }
             svg.polyline(p, curve, colour, 1.5, use2002 == 1);
             for (double lo = -span; lo < span; lo += bin) {
                 int n = 0;
-                int won = 0;
+                double won = 0.0;
                 for (const ChaseState& s : states) {
-                    const int diff = s.score - (use2002 ? s.par2002 : s.par);
-                    if (diff >= lo && diff < lo + bin) {
+                    const double margin = 100.0 * (s.score - (use2002 ? s.par2002 : s.par)) / s.firstTotal;
+                    if (margin >= lo && margin < lo + bin) {
                         ++n;
-                        won += s.secondWon ? 1 : 0;
+                        won += s.outcome;
                     }
                 }
                 if (n >= 20) {
-                    svg.dot(p, lo + bin / 2 + (use2002 ? 0.6 : -0.6), static_cast<double>(won) / n, 3, colour);
+                    svg.dot(p, lo + bin / 2 + (use2002 ? 0.25 : -0.25), won / n, 3, colour);
                 }
             }
         }
@@ -314,7 +315,7 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
         int seen = 0;
         for (const ChaseState& s : states) {
             if (s.over == overs[k] && seen++ % stride == 0) {
-                svg.dot(p, s.par, s.score, 1.6, s.secondWon ? "#31a354" : "#de2d26", 0.35);
+                svg.dot(p, s.par, s.score, 1.6, s.outcome == 1.0 ? "#31a354" : (s.outcome == 0.0 ? "#de2d26" : "#756bb1"), 0.35);
             }
         }
         svg.polyline(p, {{0, 0}, {max, max}}, "#000000", 1.0);

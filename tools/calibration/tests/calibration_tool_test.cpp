@@ -254,7 +254,8 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall) {
     EXPECT_GT(runs.even[120][0], runs.even[60][0]);
 }
 
-// The logistic fit finds the chance at par that the outcomes were drawn with.
+// The logistic fit finds the chance at par that the outcomes were drawn
+// with, on the margin relative to team-1's total.
 TEST(Fairness, RecoversTheChanceAtPar) {
     std::vector<ChaseState> states;
     for (int diff = -30; diff <= 30; ++diff) {
@@ -265,7 +266,9 @@ TEST(Fairness, RecoversTheChanceAtPar) {
             s.score = 100 + diff;
             s.par = 100;
             s.par2002 = 100;
-            s.secondWon = i < wins;
+            s.firstTotal = 200;
+            s.match = static_cast<int>(states.size());
+            s.outcome = i < wins ? 1.0 : 0.0;
             states.push_back(s);
         }
     }
@@ -275,7 +278,49 @@ TEST(Fairness, RecoversTheChanceAtPar) {
     }
     const FairnessFigures figures = fairness(all, false);
     EXPECT_NEAR(figures.onParChance, 1.0 / (1.0 + std::exp(-0.4)), 0.002);
-    EXPECT_NEAR(figures.slope, 0.1, 0.002);
+    EXPECT_NEAR(figures.slope, 0.1 * 200, 0.4);
+}
+
+// States of one chase share its result: counting each of them as a match of
+// its own would understate the uncertainty. Ten states of each of 400
+// matches carry the information of 400 matches, not of 4000.
+TEST(Fairness, StandardErrorIsClusteredByMatch) {
+    std::vector<ChaseState> states;
+    for (int match = 0; match < 400; ++match) {
+        for (int over = 0; over < 10; ++over) {
+            ChaseState s;
+            s.score = 100 + (match % 21) - 10;
+            s.par = 100;
+            s.firstTotal = 200;
+            s.match = match;
+            s.outcome = (match * 7) % 13 < 6 ? 1.0 : 0.0;
+            states.push_back(s);
+        }
+    }
+    std::vector<const ChaseState*> all;
+    for (const ChaseState& s : states) {
+        all.push_back(&s);
+    }
+    const double clustered = fairness(all, false).onParStdError;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        states[i].match = static_cast<int>(i);
+    }
+    const double independent = fairness(all, false).onParStdError;
+    EXPECT_NEAR(clustered / independent, std::sqrt(10.0), 0.3);
+}
+
+// A tied match counts as half a win and half a correct pick.
+TEST(Fairness, TieCountsAsHalf) {
+    std::vector<ChaseState> states(2);
+    states[0].score = 120;
+    states[0].par = 100;
+    states[0].firstTotal = 200;
+    states[0].outcome = 0.5;
+    states[1] = states[0];
+    states[1].match = 1;
+    states[1].outcome = 1.0;
+    const FairnessFigures figures = fairness({&states[0], &states[1]}, false);
+    EXPECT_DOUBLE_EQ(figures.picksWinner, 0.75);
 }
 
 // A match's weight halves with every half-life of age; no half-life weighs

@@ -1,0 +1,376 @@
+#include "interruption_fairness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "curves/calibration_table.h"
+#include "driver/case_flow.h"
+#include "driver/console.h"
+#include "driver/match_format.h"
+#include "driver/par_files.h"
+
+namespace calib {
+
+namespace {
+
+// Where the virtual interruptions fall, in overs.
+struct InterruptionPlan {
+    std::vector<int> chaseStops;    // overs bowled in the chase at the stoppage
+    std::vector<int> chaseCuts;     // overs the chase is cut by
+    std::vector<int> oversLostBetween;
+    std::vector<int> firstInningsStops;
+};
+
+const InterruptionPlan& planFor(Format format) {
+    static const InterruptionPlan odi{{5, 10, 15, 20, 25, 30, 35, 40}, {5, 10, 20}, {5, 10, 15, 20, 25, 30},
+                                      {20, 25, 30, 35, 40, 45}};
+    static const InterruptionPlan t20{{2, 4, 6, 8, 10, 12, 14}, {2, 4, 8}, {2, 4, 6, 8, 10},
+                                      {6, 8, 10, 12, 14, 16, 18}};
+    return format == Format::odi ? odi : t20;
+}
+
+constexpr double kMovedFar = 0.05;  // a chance moved by more than 5 percentage points
+constexpr int kBootstrapDraws = 400;
+
+// The figure after `marker` on the first line of `text` that holds `marker`.
+int figureAfter(const std::string& text, const std::string& lineStart, const std::string& marker) {
+    const std::size_t line = text.find(lineStart);
+    if (line == std::string::npos) {
+        return -1;
+    }
+    const std::size_t at = text.find(marker, line);
+    const std::size_t end = text.find('\n', line);
+    if (at == std::string::npos || at > end) {
+        return -1;
+    }
+    const std::string field = text.substr(at + marker.size(), end - at - marker.size());
+    char* rest = nullptr;
+    const long value = std::strtol(field.c_str(), &rest, 10);
+    return rest == field.c_str() ? -1 : static_cast<int>(value);
+}
+
+// Runs and wickets of an innings after `overs` overs, and whether it went on.
+struct InningsAt {
+    int score = 0;
+    int wicketsDown = 0;
+    bool goesOn = false;
+};
+
+InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
+    InningsAt at;
+    for (const Delivery& d : innings) {
+        if (d.over < overs) {
+            at.score = d.score;
+            at.wicketsDown = d.wicketsDown;
+        } else {
+            at.goesOn = true;
+            break;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+struct TargetCalculator::Impl {
+    const MatchFormat* format;
+    CalibrationTable table;
+    int overs;
+
+    std::string run(const std::string& script) const {
+        std::istringstream in(script);
+        std::ostringstream out;
+        std::ostringstream errors;
+        Console console(in, out);
+        MemoryParScoreFiles files;
+        CalibrationStore calibration([this] { return table; });
+        runCases(*format, console, files, calibration, errors);
+        return out.str();
+    }
+};
+
+TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText) : impl_(new Impl) {
+    impl_->format = format == Format::odi ? &odiFormat : &t20Format;
+    impl_->overs = formatInfo(format).overs;
+    std::istringstream in(calibrationText);
+    impl_->table = readCalibrationTable(in, std::string(impl_->format->calibrationFileName));
+}
+
+TargetCalculator::~TargetCalculator() { delete impl_; }
+
+int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const {
+    // Title screen, overs, no stoppage in team-1's innings, its total, none
+    // between the innings, a stoppage in the chase, no further one.
+    std::ostringstream script;
+    script << "\n" << impl_->overs << "\nn\n" << team1Total << "\nn\ny\n" << stopOvers << ",0\n" << wicketsLost
+           << "\n" << rescheduledOvers << ",0\n0\nn\n0\nN\nN\n";
+    return figureAfter(impl_->run(script.str()), "The target score for team-2 In", "Overs=");
+}
+
+int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const {
+    std::ostringstream script;
+    script << "\n" << impl_->overs << "\nn\n" << team1Total << "\ny\n" << oversGiven << "\nn\nN\n";
+    return figureAfter(impl_->run(script.str()), "The target score for Team-2 in", "Overs =");
+}
+
+int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const {
+    std::ostringstream script;
+    script << "\n" << impl_->overs << "\ny\n" << stopOvers << ",0\n" << wicketsLost << "\n" << stopOvers << ",0\n"
+           << team1Runs << "\n\nn\nn\nN\n";
+    return figureAfter(impl_->run(script.str()), "The target score for team-2 In", "Overs=");
+}
+
+std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, const TargetCalculator& calculator,
+                                                      const WinModels& models) {
+    const FormatInfo& info = formatInfo(judged.format);
+    const InterruptionPlan& plan = planFor(judged.format);
+    const int quota = info.quotaBalls;
+    std::vector<VirtualInterruption> cases;
+    for (const Match& m : judged.matches) {
+        if (!m.uninterrupted || chaseOutcome(m) < 0.0 || m.firstTotal <= 0 || m.second.empty()) {
+            continue;
+        }
+        const int total = m.firstTotal;
+        const int target = total + 1;
+        VirtualInterruption base;
+        base.matchId = m.id;
+        base.team1Total = total;
+
+        for (int stop : plan.chaseStops) {
+            const InningsAt at = inningsAt(m.second, stop);
+            if (!at.goesOn || at.score >= target || at.wicketsDown >= 10) {
+                continue;
+            }
+            const double before =
+                models.chaseChance(target - at.score, quota - 6.0 * stop, at.wicketsDown, target, quota);
+            for (int cut : plan.chaseCuts) {
+                const int rescheduled = info.overs - cut;
+                if (rescheduled <= stop) {
+                    continue;
+                }
+                const int revised = calculator.chaseCut(total, stop, at.wicketsDown, rescheduled);
+                if (revised < 0) {
+                    continue;
+                }
+                VirtualInterruption c = base;
+                c.kind = InterruptionKind::chaseCut;
+                c.stopOvers = stop;
+                c.oversLost = cut;
+                c.wicketsLost = at.wicketsDown;
+                c.runsAtStop = at.score;
+                c.revisedTarget = revised;
+                c.before = before;
+                c.after = models.chaseChance(revised - at.score, 6.0 * (rescheduled - stop), at.wicketsDown, revised,
+                                             6.0 * rescheduled);
+                cases.push_back(c);
+            }
+        }
+
+        const double atStart = models.startChance(target, quota);
+        for (int lost : plan.oversLostBetween) {
+            const int given = info.overs - lost;
+            const int revised = calculator.betweenInnings(total, given);
+            if (revised <= 0) {
+                continue;
+            }
+            VirtualInterruption c = base;
+            c.kind = InterruptionKind::betweenInnings;
+            c.oversLost = lost;
+            c.revisedTarget = revised;
+            c.before = atStart;
+            c.after = models.startChance(revised, 6.0 * given);
+            cases.push_back(c);
+        }
+
+        for (int stop : plan.firstInningsStops) {
+            const InningsAt at = inningsAt(m.first, stop);
+            if (!at.goesOn || at.wicketsDown >= 10) {
+                continue;
+            }
+            const int revised = calculator.firstInningsEnded(at.score, stop, at.wicketsDown);
+            if (revised <= 0) {
+                continue;
+            }
+            VirtualInterruption c = base;
+            c.kind = InterruptionKind::firstInningsEnded;
+            c.stopOvers = stop;
+            c.oversLost = info.overs - stop;
+            c.wicketsLost = at.wicketsDown;
+            c.runsAtStop = at.score;
+            c.revisedTarget = revised;
+            c.before = models.firstInningsChance(at.score, 6.0 * stop, at.wicketsDown);
+            c.after = models.startChance(revised, 6.0 * stop);
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases) {
+    DriftFigures f;
+    f.cases = static_cast<int>(cases.size());
+    if (cases.empty()) {
+        return f;
+    }
+    // Cases of one match share its result and its states: they are drawn
+    // together in the bootstrap.
+    std::map<std::string, std::pair<double, int>> byMatch;  // sum of dP, cases
+    for (const VirtualInterruption* c : cases) {
+        const double dp = c->dP();
+        f.meanDp += dp;
+        f.meanAbsDp += std::fabs(dp);
+        f.shareOver5 += std::fabs(dp) > kMovedFar ? 1.0 : 0.0;
+        auto& entry = byMatch[c->matchId];
+        entry.first += dp;
+        entry.second += 1;
+    }
+    f.meanDp /= f.cases;
+    f.meanAbsDp /= f.cases;
+    f.shareOver5 /= f.cases;
+    f.matches = static_cast<int>(byMatch.size());
+    std::vector<std::pair<double, int>> matches;
+    for (const auto& [id, entry] : byMatch) {
+        matches.push_back(entry);
+    }
+    // A fixed linear congruential stream: the same figures on every run.
+    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    double sum = 0.0;
+    double sumSquares = 0.0;
+    for (int draw = 0; draw < kBootstrapDraws; ++draw) {
+        double dpSum = 0.0;
+        int count = 0;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const auto& picked = matches[(state >> 33) % matches.size()];
+            dpSum += picked.first;
+            count += picked.second;
+        }
+        const double mean = dpSum / count;
+        sum += mean;
+        sumSquares += mean * mean;
+    }
+    const double m = sum / kBootstrapDraws;
+    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / kBootstrapDraws - m * m));
+    return f;
+}
+
+const char* kindName(InterruptionKind kind, Format format) {
+    const bool odi = format == Format::odi;
+    switch (kind) {
+    case InterruptionKind::chaseCut:
+        return odi ? "chase cut by 5, 10 or 20 overs at over 5..40" : "chase cut by 2, 4 or 8 overs at over 2..14";
+    case InterruptionKind::betweenInnings:
+        return odi ? "overs lost between the innings (5..30)" : "overs lost between the innings (2..10)";
+    case InterruptionKind::firstInningsEnded:
+        return odi ? "team-1's innings ended at over 20..45, team-2 given the same overs"
+                   : "team-1's innings ended at over 6..18, team-2 given the same overs";
+    }
+    return "";
+}
+
+namespace {
+
+std::string figuresCell(const DriftFigures& f) {
+    char buffer[120];
+    std::snprintf(buffer, sizeof buffer, "%+.1f ± %.1f / %.1f / %.0f%%", 100.0 * f.meanDp, 100.0 * f.meanDpStdError,
+                  100.0 * f.meanAbsDp, 100.0 * f.shareOver5);
+    return buffer;
+}
+
+std::string header(const std::vector<NamedCases>& sets, const std::string& first) {
+    std::string text = "| " + first + " | cases |";
+    for (const NamedCases& set : sets) {
+        text += " " + set.name + ": mean dP ± se / mean abs dP / share moved > 5 pp |";
+    }
+    text += "\n| --- | ---: |";
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        text += " ---: |";
+    }
+    return text + "\n";
+}
+
+using Grouping = std::function<std::string(const VirtualInterruption&)>;
+
+std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf) {
+    std::vector<std::string> order;
+    std::set<std::string> seen;
+    for (const VirtualInterruption& c : sets.front().cases) {
+        if (c.kind == kind && seen.insert(groupOf(c)).second) {
+            order.push_back(groupOf(c));
+        }
+    }
+    std::sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
+        const int na = std::atoi(a.c_str());
+        const int nb = std::atoi(b.c_str());
+        return na != nb ? na < nb : a < b;
+    });
+    std::string text;
+    for (const std::string& group : order) {
+        std::string line;
+        int count = 0;
+        for (const NamedCases& set : sets) {
+            std::vector<const VirtualInterruption*> picked;
+            for (const VirtualInterruption& c : set.cases) {
+                if (c.kind == kind && groupOf(c) == group) {
+                    picked.push_back(&c);
+                }
+            }
+            count = static_cast<int>(picked.size());
+            line += " " + figuresCell(driftFigures(picked)) + " |";
+        }
+        text += "| " + group + " | " + std::to_string(count) + " |" + line + "\n";
+    }
+    return text;
+}
+
+std::string wicketGroup(int w) { return w <= 2 ? "0-2 down" : (w <= 5 ? "3-5 down" : "6-9 down"); }
+
+std::string totalGroup(int total, Format format) {
+    if (format == Format::odi) {
+        return total < 220 ? "total < 220" : (total < 280 ? "total 220-279" : "total >= 280");
+    }
+    return total < 140 ? "total < 140" : (total < 180 ? "total 140-179" : "total >= 180");
+}
+
+}  // namespace
+
+std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format) {
+    std::string text = header(sets, "kind of interruption");
+    for (int k = 0; k < kInterruptionKinds; ++k) {
+        const auto kind = static_cast<InterruptionKind>(k);
+        text += groupedRows(sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); });
+    }
+    return text;
+}
+
+std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format) {
+    std::string text;
+    for (int k = 0; k < kInterruptionKinds; ++k) {
+        const auto kind = static_cast<InterruptionKind>(k);
+        text += std::string("**") + kindName(kind, format) + "**\n\n";
+        text += header(sets, "group");
+        text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
+            return std::to_string(c.oversLost) + " overs lost";
+        });
+        if (kind != InterruptionKind::betweenInnings) {
+            text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
+                return std::to_string(c.stopOvers) + " overs bowled";
+            });
+            text += groupedRows(sets, kind, [](const VirtualInterruption& c) { return wicketGroup(c.wicketsLost); });
+        }
+        text += groupedRows(sets, kind, [format](const VirtualInterruption& c) {
+            return totalGroup(c.team1Total, format);
+        });
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace calib

@@ -1,0 +1,45 @@
+// Chances of team-2 winning, fitted on real matches, for judging whether a
+// revised target leaves a side's chances as they were:
+//  - at the start of a chase, from the target and the balls to bowl (fitted
+//    with the chases that began with fewer balls than the scheduled quota);
+//  - during a chase, from the runs needed, the balls left, the wickets lost
+//    and the target (which carries the scoring level of the match);
+//  - during team-1's innings, from its runs, balls and wickets.
+#pragma once
+
+#include <string>
+
+#include "logistic_model.h"
+#include "match_data.h"
+
+namespace calib {
+
+struct WinModels {
+    Format format = Format::odi;
+    LogisticModel start;
+    LogisticModel chase;
+    LogisticModel firstInnings;
+    int startRows = 0;
+    int shortStartRows = 0;  // chases that began with fewer balls
+
+    double startChance(double targetRuns, double balls) const;
+    // `chaseBalls` is the quota of the chase (after any cut) over which the
+    // target was set.
+    double chaseChance(double runsNeeded, double ballsLeft, int wicketsLost, double targetRuns,
+                       double chaseBalls) const;
+    double firstInningsChance(double runs, double balls, int wicketsLost) const;
+};
+
+// Team-2 won: 1, lost: 0, tie: one half; -1 for no result.
+double chaseOutcome(const Match& match);
+
+WinModels fitWinModels(const MatchData& data);
+
+// Held-out check of the three models: ten folds by match, each predicted by
+// models fitted on the other nine; Brier scores and reliability tables.
+std::string winModelCheckMarkdown(const MatchData& data, int folds);
+
+// Stable fold of a match: FNV-1a of its id.
+int foldOf(const std::string& id, int folds);
+
+}  // namespace calib
