@@ -5,6 +5,7 @@
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
+#include "driver/calibration_search.h"
 #include "driver/stop.h"
 #include "first_innings/casec.h"
 #include "second_innings/casea.h"
@@ -229,8 +230,10 @@ int runProgram(const MatchFormat& format)
 {
     Console console(std::cin, std::cout);
     DiskParScoreFiles files;
-    CalibrationStore calibration(
-        [&format] { return loadCalibrationFile(std::string(format.calibrationFileName)); });
+    CalibrationStore calibration([&format, program = runningProgram()] {
+        const auto& name = format.calibrationFileName;
+        return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
+    });
     const int status = runCases(format, console, files, calibration, std::cerr);
     std::cout.flush();
     return status;

@@ -9,6 +9,7 @@
 int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files,
              CalibrationStore& calibration, std::ostream& errors);
 
-// The whole program for one format: the real console, files in the working
-// directory, the format's calibration file.
+// The whole program for one format: the real console, par files in the
+// working directory, the format's calibration file from the working directory
+// or else from beside the installed program.
 int runProgram(const MatchFormat& format);

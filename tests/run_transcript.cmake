@@ -13,6 +13,12 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 if(CALIBRATION)
   configure_file("${CALIBRATION}" "${WORK}/${CALIBRATION_NAME}" COPYONLY)
+else()
+  # Without a file in the folder the program would read the shipped one laid
+  # out beside it in the build; a copy of the program on its own finds none.
+  file(COPY "${PROGRAM}" DESTINATION "${WORK}/alone")
+  get_filename_component(programName "${PROGRAM}" NAME)
+  set(PROGRAM "${WORK}/alone/${programName}")
 endif()
 
 execute_process(COMMAND "${PROGRAM}"

@@ -1,0 +1,49 @@
+# What `cmake --install` puts in place: the two programs, their calibration
+# files in <prefix>/share/karvo (where the programs look for them from their
+# own folder), the README and the calibration report, and a manual page for
+# each program. The calibration tool, the tests and the benchmarks are for
+# development and are never installed.
+
+install(TARGETS karvo50 karvo20 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${karvo_shipped_calibrations} DESTINATION ${CMAKE_INSTALL_DATADIR}/karvo)
+install(FILES README.md docs/calibration.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The report's figures, where its links expect them.
+install(DIRECTORY docs/calibration DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# One page template for both programs. Pages are gzipped as Debian packages
+# expect when gzip is at hand (man reads either form).
+set(karvo_man_dir ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
+find_program(KARVO_GZIP gzip)
+mark_as_advanced(KARVO_GZIP)
+set(karvo_man_pages "")
+foreach(program karvo50 karvo20)
+  if(program STREQUAL "karvo50")
+    set(MAN_OVERS 50)
+    set(MAN_KIND ODI)
+    set(MAN_CALIBRATION D502014)
+    set(MAN_OTHER karvo20)
+    set(MAN_OTHER_OVERS 20)
+  else()
+    set(MAN_OVERS 20)
+    set(MAN_KIND T20)
+    set(MAN_CALIBRATION D202014)
+    set(MAN_OTHER karvo50)
+    set(MAN_OTHER_OVERS 50)
+  endif()
+  set(MAN_PROGRAM ${program})
+  string(TOUPPER ${program} MAN_TITLE)
+  configure_file(docs/man/karvo.1.in ${karvo_man_dir}/${program}.1 @ONLY)
+  if(KARVO_GZIP)
+    # -n: no name or time stamp inside, so the same page gives the same bytes.
+    add_custom_command(OUTPUT ${karvo_man_dir}/${program}.1.gz
+                       COMMAND ${KARVO_GZIP} -9 -n -k -f ${program}.1
+                       WORKING_DIRECTORY ${karvo_man_dir}
+                       DEPENDS ${karvo_man_dir}/${program}.1
+                       VERBATIM)
+    list(APPEND karvo_man_pages ${karvo_man_dir}/${program}.1.gz)
+  else()
+    list(APPEND karvo_man_pages ${karvo_man_dir}/${program}.1)
+  endif()
+endforeach()
+add_custom_target(karvo_man_pages ALL DEPENDS ${karvo_man_pages})
+install(FILES ${karvo_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
