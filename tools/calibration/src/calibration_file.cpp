@@ -19,7 +19,7 @@ CalibrationOptions shippedOptions(Format format) {
     // the real chases) and the start model (fitted with the chases that began
     // shortened) leave the revised targets of every kind of interruption
     // closest to even; see docs/calibration.md for the trials.
-    options.progressPower = format == Format::odi ? 0.56 : 0.69;
+    options.progressPower = format == Format::odi ? 0.56 : 0.68;
     if (format == Format::odi) {
         options.quantile = 0.49;
         options.wicketWeight = 0.15;

@@ -1,6 +1,8 @@
 #include "interruption_fairness.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,11 +129,32 @@ int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicket
     return figureAfter(impl_->run(script.str()), "The target score for team-2 In", "Overs=");
 }
 
+void judge(VirtualInterruption& c, const WinModels& models) {
+    const FormatInfo& info = formatInfo(models.format);
+    const double quota = info.quotaBalls;
+    const int target = c.team1Total + 1;
+    const double ballsGiven = 6.0 * (info.overs - c.oversLost);
+    switch (c.kind) {
+    case InterruptionKind::chaseCut:
+        c.before = models.chaseChance(target - c.runsAtStop, quota - 6.0 * c.stopOvers, c.wicketsLost, target, quota);
+        c.after = models.chaseChance(c.revisedTarget - c.runsAtStop, ballsGiven - 6.0 * c.stopOvers, c.wicketsLost,
+                                     c.revisedTarget, ballsGiven);
+        break;
+    case InterruptionKind::betweenInnings:
+        c.before = models.startChance(target, quota);
+        c.after = models.startChance(c.revisedTarget, ballsGiven);
+        break;
+    case InterruptionKind::firstInningsEnded:
+        c.before = models.firstInningsChance(c.runsAtStop, 6.0 * c.stopOvers, c.wicketsLost);
+        c.after = models.startChance(c.revisedTarget, 6.0 * c.stopOvers);
+        break;
+    }
+}
+
 std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, const TargetCalculator& calculator,
                                                       const WinModels& models) {
     const FormatInfo& info = formatInfo(judged.format);
     const InterruptionPlan& plan = planFor(judged.format);
-    const int quota = info.quotaBalls;
     std::vector<VirtualInterruption> cases;
     for (const Match& m : judged.matches) {
         if (!m.uninterrupted || chaseOutcome(m) < 0.0 || m.firstTotal <= 0 || m.second.empty()) {
@@ -148,8 +171,6 @@ std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, c
             if (!at.goesOn || at.score >= target || at.wicketsDown >= 10) {
                 continue;
             }
-            const double before =
-                models.chaseChance(target - at.score, quota - 6.0 * stop, at.wicketsDown, target, quota);
             for (int cut : plan.chaseCuts) {
                 const int rescheduled = info.overs - cut;
                 if (rescheduled <= stop) {
@@ -166,14 +187,11 @@ std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, c
                 c.wicketsLost = at.wicketsDown;
                 c.runsAtStop = at.score;
                 c.revisedTarget = revised;
-                c.before = before;
-                c.after = models.chaseChance(revised - at.score, 6.0 * (rescheduled - stop), at.wicketsDown, revised,
-                                             6.0 * rescheduled);
+                judge(c, models);
                 cases.push_back(c);
             }
         }
 
-        const double atStart = models.startChance(target, quota);
         for (int lost : plan.oversLostBetween) {
             const int given = info.overs - lost;
             const int revised = calculator.betweenInnings(total, given);
@@ -184,8 +202,7 @@ std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, c
             c.kind = InterruptionKind::betweenInnings;
             c.oversLost = lost;
             c.revisedTarget = revised;
-            c.before = atStart;
-            c.after = models.startChance(revised, 6.0 * given);
+            judge(c, models);
             cases.push_back(c);
         }
 
@@ -205,8 +222,7 @@ std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, c
             c.wicketsLost = at.wicketsDown;
             c.runsAtStop = at.score;
             c.revisedTarget = revised;
-            c.before = models.firstInningsChance(at.score, 6.0 * stop, at.wicketsDown);
-            c.after = models.startChance(revised, 6.0 * stop);
+            judge(c, models);
             cases.push_back(c);
         }
     }
@@ -261,6 +277,52 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases) 
     return f;
 }
 
+std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
+                                                          const std::vector<VirtualInterruption>& cases, int draws) {
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t i = 0; i < data.matches.size(); ++i) {
+        indexOf.emplace(data.matches[i].id, i);
+    }
+    std::array<double, kInterruptionKinds> sum{}, sumSquares{};
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int draw = 0; draw < draws; ++draw) {
+        // Matches drawn with replacement; the models are fitted again on them
+        // and every case counts as often as its match was drawn.
+        std::vector<int> times(data.matches.size(), 0);
+        MatchData drawn;
+        drawn.format = data.format;
+        for (std::size_t i = 0; i < data.matches.size(); ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const std::size_t pick = (state >> 33) % data.matches.size();
+            ++times[pick];
+            drawn.matches.push_back(data.matches[pick]);
+        }
+        const WinModels models = fitWinModels(drawn);
+        std::array<double, kInterruptionKinds> dpSum{}, weight{};
+        for (VirtualInterruption c : cases) {
+            const auto found = indexOf.find(c.matchId);
+            const int count = found == indexOf.end() ? 0 : times[found->second];
+            if (count == 0) {
+                continue;
+            }
+            judge(c, models);
+            dpSum[static_cast<int>(c.kind)] += count * c.dP();
+            weight[static_cast<int>(c.kind)] += count;
+        }
+        for (int k = 0; k < kInterruptionKinds; ++k) {
+            const double mean = weight[k] > 0 ? dpSum[k] / weight[k] : 0.0;
+            sum[k] += mean;
+            sumSquares[k] += mean * mean;
+        }
+    }
+    std::array<double, kInterruptionKinds> errors{};
+    for (int k = 0; k < kInterruptionKinds; ++k) {
+        const double mean = sum[k] / draws;
+        errors[k] = std::sqrt(std::max(0.0, sumSquares[k] / draws - mean * mean));
+    }
+    return errors;
+}
+
 const char* kindName(InterruptionKind kind, Format format) {
     const bool odi = format == Format::odi;
     switch (kind) {
@@ -277,7 +339,10 @@ const char* kindName(InterruptionKind kind, Format format) {
 
 namespace {
 
-std::string figuresCell(const DriftFigures& f) {
+std::string figuresCell(DriftFigures f, double stdError = -1.0) {
+    if (stdError >= 0.0) {
+        f.meanDpStdError = stdError;
+    }
     char buffer[120];
     std::snprintf(buffer, sizeof buffer, "%+.1f ± %.1f / %.1f / %.0f%%", 100.0 * f.meanDp, 100.0 * f.meanDpStdError,
                   100.0 * f.meanAbsDp, 100.0 * f.shareOver5);
@@ -298,7 +363,8 @@ std::string header(const std::vector<NamedCases>& sets, const std::string& first
 
 using Grouping = std::function<std::string(const VirtualInterruption&)>;
 
-std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf) {
+std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf,
+                        const std::vector<std::array<double, kInterruptionKinds>>& errors = {}) {
     std::vector<std::string> order;
     std::set<std::string> seen;
     for (const VirtualInterruption& c : sets.front().cases) {
@@ -315,7 +381,8 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
     for (const std::string& group : order) {
         std::string line;
         int count = 0;
-        for (const NamedCases& set : sets) {
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            const NamedCases& set = sets[s];
             std::vector<const VirtualInterruption*> picked;
             for (const VirtualInterruption& c : set.cases) {
                 if (c.kind == kind && groupOf(c) == group) {
@@ -323,7 +390,8 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
                 }
             }
             count = static_cast<int>(picked.size());
-            line += " " + figuresCell(driftFigures(picked)) + " |";
+            const double error = s < errors.size() ? errors[s][static_cast<int>(kind)] : -1.0;
+            line += " " + figuresCell(driftFigures(picked), error) + " |";
         }
         text += "| " + group + " | " + std::to_string(count) + " |" + line + "\n";
     }
@@ -341,11 +409,13 @@ std::string totalGroup(int total, Format format) {
 
 }  // namespace
 
-std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format) {
+std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
+                                 const std::vector<std::array<double, kInterruptionKinds>>& errors) {
     std::string text = header(sets, "kind of interruption");
     for (int k = 0; k < kInterruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
-        text += groupedRows(sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); });
+        text += groupedRows(
+            sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); }, errors);
     }
     return text;
 }
@@ -356,9 +426,11 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
         const auto kind = static_cast<InterruptionKind>(k);
         text += std::string("**") + kindName(kind, format) + "**\n\n";
         text += header(sets, "group");
-        text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
-            return std::to_string(c.oversLost) + " overs lost";
-        });
+        if (kind != InterruptionKind::firstInningsEnded) {  // there the stoppage fixes the overs lost
+            text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
+                return std::to_string(c.oversLost) + " overs lost";
+            });
+        }
         if (kind != InterruptionKind::betweenInnings) {
             text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
                 return std::to_string(c.stopOvers) + " overs bowled";

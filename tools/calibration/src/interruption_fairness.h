@@ -11,30 +11,15 @@
 // the revised target favours team-1).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "match_data.h"
+#include "virtual_interruption.h"
 #include "win_models.h"
 
 namespace calib {
-
-enum class InterruptionKind { chaseCut, betweenInnings, firstInningsEnded };
-constexpr int kInterruptionKinds = 3;
-
-struct VirtualInterruption {
-    InterruptionKind kind = InterruptionKind::chaseCut;
-    std::string matchId;
-    int stopOvers = 0;      // overs bowled at the stoppage (0 between the innings)
-    int oversLost = 0;      // overs taken off team-2's innings
-    int wicketsLost = 0;    // of the side batting at the stoppage
-    int runsAtStop = 0;     // of the side batting at the stoppage
-    int team1Total = 0;     // team-1's runs as entered in the dialogue
-    int revisedTarget = 0;  // as the program shows it
-    double before = 0.0;    // team-2's chance just before
-    double after = 0.0;     // and just after, with the revised target
-    double dP() const { return after - before; }
-};
 
 // The programs' dialogue, run in memory on one calibration text.
 class TargetCalculator {
@@ -60,6 +45,16 @@ private:
 std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, const TargetCalculator& calculator,
                                                       const WinModels& models);
 
+// Team-2's chances just before and just after the interruption, from the
+// case as set up and its revised target.
+void judge(VirtualInterruption& c, const WinModels& models);
+
+// Standard errors of the mean dP of each kind that count the uncertainty of
+// the win models too: matches are drawn with replacement, the models fitted
+// again on the draw, and the cases of the drawn matches judged again.
+std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
+                                                          const std::vector<VirtualInterruption>& cases, int draws);
+
 // Mean dP with its standard error (bootstrap over matches), mean |dP| and
 // the share moved by more than 5 percentage points.
 struct DriftFigures {
@@ -77,11 +72,10 @@ const char* kindName(InterruptionKind kind, Format format);
 // Markdown: one row per kind for each named set of cases (e.g. "ours" and
 // "2002 table"), and breakdowns by overs lost, stage, wickets and team-1's
 // total.
-struct NamedCases {
-    std::string name;
-    std::vector<VirtualInterruption> cases;
-};
-std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format);
+// `errors`, when given, holds for each set the standard errors of
+// instrumentStdErrors; otherwise the bootstrap over matches alone is shown.
+std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
+                                 const std::vector<std::array<double, kInterruptionKinds>>& errors = {});
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format);
 
 }  // namespace calib

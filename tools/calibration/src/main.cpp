@@ -90,6 +90,8 @@ int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::
     return 0;
 }
 
+std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
+
 int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, const std::string& plotsDir,
                 bool plots) {
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
@@ -104,6 +106,9 @@ int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, c
         const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
         std::printf("### %s (%s)\n\n%s\n", format == Format::odi ? "50 overs" : "20 overs",
                     info.calibrationName, fairnessMarkdown(groups).c_str());
+        std::printf("By season, from 2015 (the on-par chance drifts from year to year; the newest seasons are"
+                    " where the files will be used):\n\n%s\n",
+                    byYearMarkdown(states, 2015).c_str());
         if (plots) {
             std::printf("On-par chance by over (rows) and wickets lost (columns), this calibration:\n\n%s\n",
                         fairnessGridMarkdown(states, format, false).c_str());
@@ -181,7 +186,7 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
 // On-par chance by year and group of wickets, ours against the 2002 table.
 std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) {
     std::string text =
-        "| years | n | all, ours | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
+        "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
         "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
     int lastYear = fromYear;
     for (const ChaseState& s : states) {
@@ -201,9 +206,10 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) 
             continue;
         }
         char line[300];
-        std::snprintf(line, sizeof line, "| %s%d%s | %zu | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
+        const FairnessFigures all = fairness(groups[0], false);
+        std::snprintf(line, sizeof line, "| %s%d%s | %zu | %.3f ± %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
                       pooled ? "from " : "", pooled ? fromYear : year, pooled ? " on" : "", groups[0].size(),
-                      fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
+                      all.onParChance, all.onParStdError, fairness(groups[1], false).onParChance,
                       fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
                       fairness(groups[0], true).onParChance, fairness(groups[0], false).picksWinner,
                       fairness(groups[0], true).picksWinner);
@@ -358,7 +364,17 @@ int runInterruptions(const std::string& dataDir, std::map<std::string, std::stri
             }
         }
         const char* title = format == Format::odi ? "50 overs" : "20 overs";
-        std::printf("### %s\n\n%s\n", title, driftSummaryMarkdown(sets, format).c_str());
+        std::vector<std::array<double, kInterruptionKinds>> errors;
+        const int draws = std::atoi(options["--draws"].c_str());
+        if (draws >= 2) {
+            for (const NamedCases& set : sets) {
+                errors.push_back(instrumentStdErrors(data, set.cases, draws));
+            }
+        }
+        std::printf("### %s\n\n%s\n", title, driftSummaryMarkdown(sets, format, errors).c_str());
+        if (options["--plots-out"] == "yes") {
+            writeDriftPlot(options["--plots"], format, sets);
+        }
         if (options["--breakdown"] == "yes") {
             std::printf("%s\n", driftBreakdownMarkdown(sets, format).c_str());
         }
@@ -396,7 +412,9 @@ int main(int argc, char** argv) {
                                                {"--t20-grid", ""},
                                                {"--candidate", ""},
                                                {"--breakdown", "no"},
-                                               {"--models", "no"}};
+                                               {"--models", "no"},
+                                               {"--plots-out", "no"},
+                                               {"--draws", "0"}};
     for (int i = 2; i < argc; ++i) {
         const std::string key = argv[i];
         if (options.count(key) == 0 || i + 1 >= argc) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -327,6 +328,45 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 }
 
 }  // namespace
+
+void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets) {
+    std::filesystem::create_directories(dir);
+    const bool odi = format == Format::odi;
+    const char* titles[kInterruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
+                                              "team-1's innings ended at a stoppage"};
+    // Black and grey with distinct dashes and marks, readable in print.
+    const char* colours[] = {"#08519c", "#e6550d", "#31a354", "#756bb1"};
+    Svg svg(1100, 360);
+    const double maxLost = odi ? 30 : 14;
+    for (int k = 0; k < kInterruptionKinds; ++k) {
+        const Svg::Panel p = svg.panel(70 + 350.0 * k, 40, 280, 240, 0, maxLost, -20, 15, titles[k],
+                                       "overs lost by team-2", "mean change in team-2's chance (pp)",
+                                       odi ? 5 : 2, 5);
+        svg.line(p.left, p.py(0), p.left + p.width, p.py(0), "#555555", 1);
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            std::map<int, std::pair<double, int>> byLost;
+            for (const VirtualInterruption& c : sets[s].cases) {
+                if (static_cast<int>(c.kind) == k) {
+                    byLost[c.oversLost].first += c.dP();
+                    byLost[c.oversLost].second += 1;
+                }
+            }
+            std::vector<std::pair<double, double>> points;
+            for (const auto& [lost, sum] : byLost) {
+                points.emplace_back(lost, 100.0 * sum.first / sum.second);
+            }
+            const std::string colour = colours[s % 4];
+            svg.polyline(p, points, colour, 1.8, s % 2 == 1);
+            for (const auto& [x, y] : points) {
+                svg.dot(p, x, y, 3, colour);
+            }
+        }
+    }
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        svg.legend(70 + 260.0 * static_cast<double>(s), 340, colours[s % 4], sets[s].name, s % 2 == 1);
+    }
+    svg.save(dir + "/" + formatInfo(format).tag + "-interruptions.svg");
+}
 
 void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states) {
     std::filesystem::create_directories(dir);

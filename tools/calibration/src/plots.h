@@ -7,6 +7,7 @@
 #include "evaluation.h"
 #include "match_data.h"
 #include "par_source.h"
+#include "virtual_interruption.h"
 
 namespace calib {
 
@@ -14,5 +15,10 @@ namespace calib {
 // (par against the real scores of chases) into `dir`.
 void writePlots(const std::string& dir, Format format, ParSource& curves,
                 const std::vector<ChaseState>& states);
+
+// Writes <tag>-interruptions.svg into `dir`: for each kind of interruption,
+// the mean change in team-2's chance against the overs lost, one line for
+// each named set of revised targets.
+void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets);
 
 }  // namespace calib

@@ -1,0 +1,162 @@
+// Checks of the revised-target fairness: the logistic fit, the revised
+// targets taken from the programs' dialogue, the drift figures and the 2002
+// table's curves.
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "interruption_fairness.h"
+#include "logistic_model.h"
+#include "reference_calibration.h"
+#include "win_models.h"
+
+namespace {
+
+using namespace calib;
+
+// Outcomes drawn in exact proportions from a known logistic law come back
+// with its coefficients.
+TEST(LogisticModel, RecoversTheCoefficientsItWasDrawnWith) {
+    std::vector<LogisticRow> rows;
+    for (int a = -4; a <= 4; ++a) {
+        for (int b = -4; b <= 4; ++b) {
+            const double x1 = a / 2.0;
+            const double x2 = b / 4.0;
+            const double chance = 1.0 / (1.0 + std::exp(-(0.3 + 1.2 * x1 - 0.8 * x2)));
+            rows.push_back({{x1, x2}, 1.0, 1000.0 * chance});
+            rows.push_back({{x1, x2}, 0.0, 1000.0 * (1.0 - chance)});
+        }
+    }
+    const LogisticModel model = LogisticModel::fit(rows);
+    EXPECT_NEAR(model.coefficients()[0], 0.3, 0.01);
+    EXPECT_NEAR(model.coefficients()[1], 1.2, 0.01);
+    EXPECT_NEAR(model.coefficients()[2], -0.8, 0.01);
+}
+
+// A feature that separates wins from losses perfectly would send a plain
+// maximum-likelihood fit to infinity; the ridge keeps it finite and ordered.
+TEST(LogisticModel, SeparatedOutcomesStayFinite) {
+    std::vector<LogisticRow> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows.push_back({{i < 100 ? -1.0 - i / 100.0 : 1.0 + i / 100.0}, i < 100 ? 0.0 : 1.0, 1.0});
+    }
+    const LogisticModel model = LogisticModel::fit(rows);
+    EXPECT_TRUE(std::isfinite(model.coefficients()[1]));
+    EXPECT_LT(model.chance({-1.0}), 0.05);
+    EXPECT_GT(model.chance({1.0}), 0.95);
+}
+
+TEST(LogisticModel, NoRowsIsRefused) { EXPECT_THROW(LogisticModel::fit({}), std::runtime_error); }
+
+// A calibration whose curves are straight lines: every band holds progress
+// p and wicket value p at p percent, so the targets can be worked by hand.
+std::string straightLineCalibration() {
+    std::ostringstream text;
+    for (int band = 0; band < 6; ++band) {
+        for (int p = 1; p <= 100; ++p) {
+            text << p;
+            for (int w = 0; w < 10; ++w) {
+                text << ' ' << p;
+            }
+            text << '\n';
+        }
+    }
+    return text.str();
+}
+
+// Targets as the programs show them, worked by hand on straight curves.
+TEST(TargetCalculator, ReadsTheProgramsTargets) {
+    const TargetCalculator odi(Format::odi, straightLineCalibration());
+    // 200 made; stopped after 10 overs (20 percent: par 40), cut to 40 overs:
+    // 180 of the 240 balls left remain, 75 percent of the 160 outstanding.
+    EXPECT_EQ(odi.chaseCut(200, 10, 2, 40), 161);
+    // 200 made; team-2 given 30 overs: 60 percent of 200, plus one.
+    EXPECT_EQ(odi.betweenInnings(200, 30), 121);
+    // 150 made when the innings ended at 30 overs: worth 60 percent of a
+    // full innings, as are 30 overs for team-2.
+    EXPECT_EQ(odi.firstInningsEnded(150, 30, 3), 151);
+
+    const TargetCalculator t20(Format::t20, straightLineCalibration());
+    // 150 made; stopped at 5 overs (25 percent: par 37.5), cut to 15 overs:
+    // two thirds of the 112.5 outstanding.
+    EXPECT_EQ(t20.chaseCut(150, 5, 1, 15), 113);
+    EXPECT_EQ(t20.betweenInnings(150, 10), 76);  // (60 / 120 balls) of 150, plus one
+}
+
+// A target too wide for its field is shown as asterisks: no figure.
+TEST(TargetCalculator, AnUnreadableTargetIsNone) {
+    const TargetCalculator odi(Format::odi, straightLineCalibration());
+    EXPECT_EQ(odi.betweenInnings(5000, 50), -1);
+}
+
+VirtualInterruption caseOf(const std::string& match, double before, double after) {
+    VirtualInterruption c;
+    c.matchId = match;
+    c.before = before;
+    c.after = after;
+    return c;
+}
+
+TEST(DriftFigures, MeansAndShareMovedFar) {
+    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.6), caseOf("a", 0.5, 0.48),
+                                                 caseOf("b", 0.4, 0.34), caseOf("c", 0.7, 0.7)};
+    std::vector<const VirtualInterruption*> all;
+    for (const VirtualInterruption& c : cases) {
+        all.push_back(&c);
+    }
+    const DriftFigures f = driftFigures(all);
+    EXPECT_EQ(f.cases, 4);
+    EXPECT_EQ(f.matches, 3);
+    EXPECT_NEAR(f.meanDp, (0.1 - 0.02 - 0.06 + 0.0) / 4, 1e-12);
+    EXPECT_NEAR(f.meanAbsDp, (0.1 + 0.02 + 0.06) / 4, 1e-12);
+    EXPECT_DOUBLE_EQ(f.shareOver5, 0.5);
+    EXPECT_GT(f.meanDpStdError, 0.0);
+    EXPECT_DOUBLE_EQ(driftFigures(all).meanDpStdError, f.meanDpStdError);  // the same on every run
+}
+
+// Every match moved alike: the bootstrap over matches finds no spread.
+TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike) {
+    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.53), caseOf("b", 0.2, 0.23),
+                                                 caseOf("c", 0.6, 0.63)};
+    std::vector<const VirtualInterruption*> all;
+    for (const VirtualInterruption& c : cases) {
+        all.push_back(&c);
+    }
+    EXPECT_NEAR(driftFigures(all).meanDpStdError, 0.0, 1e-6);
+}
+
+// A resource table falling straight from 100 at 50 overs left: progress is
+// the share of 300 balls, wicket values the share of the format's quota used.
+TEST(Table2002Calibration, FollowsTheTable) {
+    ResourceTable2002 table{};
+    for (int u = 0; u <= 50; ++u) {
+        for (int w = 0; w < 10; ++w) {
+            table[u][w] = 2.0 * u;
+        }
+    }
+    for (Format format : {Format::odi, Format::t20}) {
+        std::istringstream text(table2002CalibrationText(table, format));
+        std::string line;
+        for (int row = 1; row <= 50; ++row) {
+            std::getline(text, line);
+        }
+        double progress = 0.0;
+        double wicket = 0.0;
+        std::istringstream(line) >> progress >> wicket;
+        EXPECT_DOUBLE_EQ(progress, 50.0);  // 150 of 300 balls
+        EXPECT_DOUBLE_EQ(wicket, 50.0);    // half the quota used
+    }
+}
+
+TEST(WinModels, ATiedMatchIsHalfAWin) {
+    Match match;
+    match.tie = true;
+    EXPECT_DOUBLE_EQ(chaseOutcome(match), 0.5);
+    match.tie = false;
+    match.secondWon = -1;
+    EXPECT_LT(chaseOutcome(match), 0.0);
+}
+
+}  // namespace
