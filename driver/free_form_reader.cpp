@@ -69,9 +69,16 @@ FreeFormReader::Status FreeFormReader::next(std::string& token)
             continue;
         }
         const Status why = separator_ == Separator::comma ? Status::emptyValue : Status::leadingComma;
-        // The whole line, for a message about it, without its line end.
-        readRestOfLine();
-        while (!entry_.empty() && (entry_.back() == '\n' || isBlank(entry_.back()))) entry_.pop_back();
+        // The rest of the line, for a message about it, as far as a message
+        // shows it: an endless line must not keep the program from stopping.
+        for (int d = peek(); d != endOfText && d != '\n'; d = peek()) {
+            if (entry_.size() == longestEntryKept) {
+                entryCut_ = true;
+                break;
+            }
+            take();
+        }
+        while (!entryCut_ && !entry_.empty() && isBlank(entry_.back())) entry_.pop_back();
         return why;
     }
 

@@ -45,8 +45,8 @@ public:
 
     // The current entry as typed so far, from its first character that is
     // not a blank or line end (at most longestEntryKept characters), and
-    // whether more was typed. After emptyValue or leadingComma it holds the
-    // whole line of the offending comma.
+    // whether more was typed. After emptyValue or leadingComma it runs on
+    // to the end of the line of the offending comma.
     const std::string& entryTyped() const { return entry_; }
     bool entryCut() const { return entryCut_; }
 

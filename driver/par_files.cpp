@@ -118,6 +118,7 @@ private:
         std::string fresh;   // beside: the new file, until renamed
         int file = -1;       // in place and through: the open par file
         std::string earlier;
+        bool touched = false;     // in place: writing over the earlier content has begun
         std::size_t changed = 0;  // in place: bytes written over the earlier content
     };
 
@@ -138,14 +139,14 @@ TableReplacement::~TableReplacement()
 {
     for (Table& table : files_) {
         if (!table.fresh.empty()) ::unlink(table.fresh.c_str());
-        if (!completed_ && table.way == Way::inPlace && table.file != -1) putBack(table);
+        if (!completed_ && table.touched) putBack(table);
         if (table.file != -1) ::close(table.file);
     }
 }
 
 void TableReplacement::prepare(std::string_view name, const std::string& content, const std::string& path)
 {
-    Table& table = files_.emplace_back(Table{name, content, followLinks(path), Way::beside, {}, -1, {}, 0});
+    Table& table = files_.emplace_back(Table{name, content, followLinks(path), Way::beside, {}, -1, {}, false, 0});
     struct stat existing {};
     const bool exists = ::stat(table.target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
@@ -190,6 +191,7 @@ void TableReplacement::writeInPlace(Table& table)
     // What lies beyond the new table is cut off only once every table is
     // written, so that putting the earlier content back never needs more
     // room on the disk than it held.
+    table.touched = true;
     bool written = ::lseek(table.file, 0, SEEK_SET) == 0;
     written = written && writeAll(table.file, table.content, table.changed);
     if (written && ::fsync(table.file) != 0) {

@@ -317,6 +317,20 @@ TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
         EXPECT_NE(std::string(stop.what()).find("is too long to be a number"), std::string::npos) << stop.what();
     }
     EXPECT_LE(digits.handedOut(), MadeText::chunkSize);
+
+    // The same after an empty value: the message shows the line only as far
+    // as it can.
+    MadeText afterTwoCommas("1,,", std::uint64_t{256} << 20, 'x', "");
+    std::istream typed(&afterTwoCommas);
+    Console second(typed, out);
+    try {
+        second.readIntegers(2);
+        ADD_FAILURE() << "taken";
+    } catch (const StopProgram& stop) {
+        EXPECT_EQ(std::string(stop.what()), "An empty value between two commas in \"1,," + std::string(37, 'x') +
+                                                "\"... is not a number; the program stops.");
+    }
+    EXPECT_LE(afterTwoCommas.handedOut(), 3 + MadeText::chunkSize);
 }
 
 TEST(NumberEntry, AHugeLineIsReadAndDroppedPastWhatTheEntryNeeds)
