@@ -244,6 +244,33 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
     }
 }
 
+TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)
+{
+    // The judge the fuzz targets use: what it must refuse and what not.
+    struct Case {
+        const char* name;
+        std::string message;
+        bool sound;
+    } const cases[] = {
+        {"a quoted entry", R"("5\x000" is not a whole number within the program's range; the program stops.)", true},
+        {"words of a message typed in an entry",
+         R"(An empty value before the comma in ",0too long" is not a number; the program stops.)", true},
+        {"a raw control byte", "\"5\x1b[2J\" is not a number within the program's range; the program stops.", false},
+        {"cut by a NUL", "\"5", false},
+        {"no reason", "; the program stops.", false},
+        {"a reason of no known kind", "Something went wrong; the program stops.", false},
+        {"a quote longer than is shown", "\"" + std::string(41, '9') +
+                                              "\" is not a whole number within the program's range; the program stops.",
+         false},
+        {"too long without the cut mark", "\"99\" is too long to be a number; the program stops.", false},
+        {"two lines", "The input ended before the case was finished; the program stops.\nagain", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(judgeStopMessage(c.message).fault.empty(), c.sound) << judgeStopMessage(c.message).fault;
+    }
+}
+
 TEST(NumberEntry, NoNumberIsLongerThanTheLongestValue)
 {
     // The exact decimal form of the smallest single-precision value fits.

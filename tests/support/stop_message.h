@@ -36,7 +36,7 @@ inline StopMessage judgeStopMessage(const std::string& message)
         "|Cannot open the par score file (?:PARBALL|PAROVER) for writing"
         "|Cannot (?:open|find|read) the calibration file [ -~]+"
         "|Calibration file [ -~]+?(?: ends at record [0-9]+ of 600|: record [0-9]+ holds an entry that is not a number)"
-        ")?; the program stops\\.$");
+        "); the program stops\\.$");
 
     StopMessage result;
     std::smatch parts;
@@ -49,7 +49,7 @@ inline StopMessage judgeStopMessage(const std::string& message)
     const std::string shown = parts[group].str();
     result.cut = parts[group + 1].matched;
     if (shown.size() > longestQuotedEntry) result.fault = "the quoted entry is not cut short";
-    if (message.find("too long") != std::string::npos && !result.cut)
+    if (group == 1 && message.ends_with(" is too long to be a number; the program stops.") && !result.cut)
         result.fault = "a value too long to be a number is quoted without the mark that it was cut";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (shown[i] != '\\') {
