@@ -6,6 +6,7 @@
 #include "curves/curve_at.h"
 #include "curves/truncate.h"
 #include "driver/calibration_search.h"
+#include "driver/standard_streams.h"
 #include "driver/stop.h"
 #include "first_innings/casec.h"
 #include "second_innings/casea.h"
@@ -228,6 +229,7 @@ int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, 
 
 int runProgram(const MatchFormat& format)
 {
+    settleStandardStreams();
     Console console(std::cin, std::cout);
     DiskParScoreFiles files;
     CalibrationStore calibration([&format, program = runningProgram()] {
@@ -235,6 +237,12 @@ int runProgram(const MatchFormat& format)
         return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
     });
     const int status = runCases(format, console, files, calibration, std::cerr);
+    // Output is flushed and checked before every read; this covers what
+    // is left after the last one.
     std::cout.flush();
+    if (status == 0 && !std::cout) {
+        std::cerr << outputLostMessage << std::endl;
+        return 1;
+    }
     return status;
 }

@@ -3,9 +3,18 @@
 #include <string>
 
 #include "driver/integer_field.h"
+#include "driver/stop.h"
 
 namespace {
 constexpr int clearScreenLineBreaks = 36;  // plus the closing line end: 37 empty lines
+}
+
+void Console::flushBeforeRead()
+{
+    // An official logging the session to a full disk must not lose the
+    // target without a word.
+    out_.flush();
+    if (!out_) throw StopProgram(outputLostMessage);
 }
 
 void Console::writeTextLine(std::string_view text)
@@ -50,13 +59,13 @@ void Console::endLine()
 
 void Console::lineWait()
 {
-    out_.flush();
+    flushBeforeRead();
     entry_.readLine();
 }
 
 char Console::readAnswer()
 {
-    out_.flush();
+    flushBeforeRead();
     const std::string line = entry_.readLine();
     return line.empty() ? ' ' : line.front();
 }
@@ -68,13 +77,13 @@ std::int32_t Console::readInteger()
 
 std::vector<std::int32_t> Console::readIntegers(int count)
 {
-    out_.flush();
+    flushBeforeRead();
     return entry_.readIntegers(count);
 }
 
 float Console::readReal()
 {
-    out_.flush();
+    flushBeforeRead();
     return entry_.readReal();
 }
 

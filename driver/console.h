@@ -13,6 +13,10 @@
 
 #include "driver/number_entry.h"
 
+// The stop when the dialogue cannot be written (a full disk, a closed
+// standard output).
+constexpr const char* outputLostMessage = "Cannot write to standard output; the program stops.";
+
 class Console {
 public:
     Console(std::istream& in, std::ostream& out) : out_(out), entry_(in) {}
@@ -40,6 +44,9 @@ public:
     void waitForEnter(std::string_view waitText);
 
 private:
+    // Flushes the output and stops the program when it could not be written.
+    void flushBeforeRead();
+
     std::ostream& out_;
     NumberEntry entry_;
 };

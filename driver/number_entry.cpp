@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "driver/quoted_entry.h"
 #include "driver/stop.h"
 
 namespace {
@@ -101,7 +102,15 @@ std::string NumberEntry::nextToken()
     case FreeFormReader::Status::value:
         return token;
     case FreeFormReader::Status::emptyValue:
-        throw StopProgram("An empty value between two commas is not a number; the program stops.");
+        throw StopProgram("An empty value between two commas in " +
+                          quotedEntry(reader_.entryTyped(), reader_.entryCut()) +
+                          " is not a number; the program stops.");
+    case FreeFormReader::Status::leadingComma:
+        throw StopProgram("An empty value before the comma in " +
+                          quotedEntry(reader_.entryTyped(), reader_.entryCut()) +
+                          " is not a number; the program stops.");
+    case FreeFormReader::Status::overlongValue:
+        throw StopProgram(quotedEntry(token, true) + " is too long to be a number; the program stops.");
     case FreeFormReader::Status::endOfInput:
         break;
     }
@@ -115,8 +124,8 @@ std::vector<std::int32_t> NumberEntry::readIntegers(int count)
         const std::string token = nextToken();
         std::int32_t value = 0;
         if (!parseInteger(token, value))
-            throw StopProgram("\"" + token +
-                              "\" is not a whole number within the program's range; the program stops.");
+            throw StopProgram(quotedEntry(token) +
+                              " is not a whole number within the program's range; the program stops.");
         values.push_back(value);
     }
     reader_.finishLine();
@@ -128,7 +137,7 @@ float NumberEntry::readReal()
     const std::string token = nextToken();
     float value = 0.0f;
     if (!parseReal(token, value))
-        throw StopProgram("\"" + token + "\" is not a number within the program's range; the program stops.");
+        throw StopProgram(quotedEntry(token) + " is not a number within the program's range; the program stops.");
     reader_.finishLine();
     return value;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Where PARBALL and PAROVER live. The dialogue only ever checks that the two
-// files can be written and later replaces a file's whole content, so a test
-// can keep them in memory and a real run never leaves half a table on disk.
+// files can be written and later replaces both files' whole content at
+// once, so a test can keep them in memory and a real run never leaves half
+// a table, or a new PARBALL beside an earlier PAROVER, on disk.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,14 +12,22 @@
 constexpr std::string_view parBallFileName = "PARBALL";
 constexpr std::string_view parOverFileName = "PAROVER";
 
+// A whole table and the file it goes to.
+struct ParFileContent {
+    std::string_view name;
+    const std::string& content;
+};
+
 class ParScoreFiles {
 public:
     virtual ~ParScoreFiles() = default;
     // Ready `name` for writing without touching what it holds (creating it
     // when missing); throws StopProgram naming the file when it cannot be.
     virtual void open(std::string_view name) = 0;
-    // Replaces the file's content by `content`; throws StopProgram on failure.
-    virtual void replace(std::string_view name, const std::string& content) = 0;
+    // Replaces each file's content by its table. When one cannot be written
+    // it throws StopProgram naming that file, and every file keeps what it
+    // held.
+    virtual void replace(std::initializer_list<ParFileContent> tables) = 0;
 };
 
 // The files in a directory ("." for the working directory).
@@ -25,7 +35,7 @@ class DiskParScoreFiles : public ParScoreFiles {
 public:
     explicit DiskParScoreFiles(std::string directory = ".") : directory_(std::move(directory)) {}
     void open(std::string_view name) override;
-    void replace(std::string_view name, const std::string& content) override;
+    void replace(std::initializer_list<ParFileContent> tables) override;
 
 private:
     std::string pathOf(std::string_view name) const;
@@ -36,9 +46,9 @@ private:
 class MemoryParScoreFiles : public ParScoreFiles {
 public:
     void open(std::string_view name) override { files[std::string(name)]; }
-    void replace(std::string_view name, const std::string& content) override
+    void replace(std::initializer_list<ParFileContent> tables) override
     {
-        files[std::string(name)] = content;
+        for (const ParFileContent& table : tables) files[std::string(table.name)] = table.content;
     }
     std::map<std::string, std::string> files;
 };

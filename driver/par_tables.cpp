@@ -78,6 +78,5 @@ void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& gr
         }
     }
     if (quotaBalls < 1) return;
-    files.replace(parBallFileName, parBall);
-    files.replace(parOverFileName, parOver);
+    files.replace({{parBallFileName, parBall}, {parOverFileName, parOver}});
 }

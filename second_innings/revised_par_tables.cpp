@@ -32,6 +32,5 @@ void writeRevisedParTables(CaseContext& context, const ParRule& rule, const Revi
     }
 
     context.console.text(" ").endLine();
-    context.files.replace(parBallFileName, parBall);
-    context.files.replace(parOverFileName, parOver);
+    context.files.replace({{parBallFileName, parBall}, {parOverFileName, parOver}});
 }

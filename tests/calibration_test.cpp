@@ -98,6 +98,46 @@ TEST(CalibrationFile, ShortOrMalformedFilesStopNamingTheFile)
     }
 }
 
+TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
+{
+    const CalibrationTable plain = read(fileOf(600, [](int r) { return recordText(r, ",") + "\n"; }));
+    // The record split after its progress value, the comma going with it or
+    // opening the next line.
+    const auto split = [](int r, const std::string& between) {
+        const std::string all = recordText(r, ",");
+        const auto comma = all.find(',');
+        return all.substr(0, comma) + between + all.substr(comma + 1) + "\n";
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(int)> record;
+        int refusedRecord;  // 0: read as the plain file
+    } const cases[] = {
+        {"continuation opens with a comma", [&](int r) { return split(r, "\n,"); }, 0},
+        {"blanks, line end, blanks, comma", [&](int r) { return split(r, "  \n  , "); }, 0},
+        {"an empty line before the comma", [&](int r) { return split(r, "\r\n\r\n,"); }, 0},
+        {"comma ending the line", [&](int r) { return split(r, ",\n"); }, 0},
+        {"comma ending the line and opening the next", [&](int r) { return split(r, r == 7 ? ",\n," : ",\n"); }, 7},
+        {"two commas on one line", [&](int r) { return split(r, r == 9 ? ",," : ","); }, 9},
+        {"a record opening with a comma", [](int r) { return (r == 3 ? "," : "") + recordText(r, ",") + "\n"; }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = fileOf(600, c.record);
+        if (c.refusedRecord == 0) {
+            EXPECT_EQ(read(text).rows, plain.rows);
+            continue;
+        }
+        try {
+            read(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const StopProgram& stop) {
+            EXPECT_EQ(std::string(stop.what()), "Calibration file D502014: record " + std::to_string(c.refusedRecord) +
+                                                    " holds an entry that is not a number; the program stops.");
+        }
+    }
+}
+
 // Band b holds b * 10 + column at every percent, so the curves show which
 // bands were taken and in what proportion.
 CalibrationTable bandMarkedTable(float band4Progress = 100.0f)

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 #include "driver/console.h"
+#include "driver/free_form_reader.h"
 #include "driver/integer_field.h"
+#include "driver/quoted_entry.h"
 #include "driver/stop.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -145,6 +149,285 @@ TEST(NumberEntry, ThirtyTwoBitLimitsAreAccepted)
 {
     ConsoleFixture f("2147483647 -2147483648\n");
     EXPECT_EQ(f.console.readIntegers(2), (std::vector<std::int32_t>{2147483647, -2147483647 - 1}));
+}
+
+// The message an entry stops the program with, or "" when it is taken.
+std::string stopMessageOf(const std::function<void(Console&)>& read, const std::string& typed)
+{
+    ConsoleFixture f(typed);
+    try {
+        read(f.console);
+    } catch (const StopProgram& stop) {
+        return stop.what();
+    }
+    return "";
+}
+
+void readTwoIntegers(Console& console) { console.readIntegers(2); }
+void readOneReal(Console& console) { console.readReal(); }
+
+TEST(NumberEntry, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::vector<std::int32_t> values;  // empty: refused with `said`
+        std::string said;
+    } const cases[] = {
+        {"blanks before the comma", "30 ,2\n", {30, 2}, ""},
+        {"comma at the end of the line", "30,\n2\n", {30, 2}, ""},
+        {"comma at the start of the next line", "30\n,2\n", {30, 2}, ""},
+        {"blanks and empty lines before the comma", "30  \n\n  , 2\n", {30, 2}, ""},
+        {"two-character line ends", "30\r\n,2\r\n", {30, 2}, ""},
+        {"two commas on one line", "30,,2\n",
+         {}, "An empty value between two commas in \"30,,2\" is not a number; the program stops."},
+        {"two commas with blanks between", "30 , ,2\n",
+         {}, "An empty value between two commas in \"30 , ,2\" is not a number; the program stops."},
+        {"comma, line end, comma", "30,\n,2\n",
+         {}, "An empty value between two commas in \"30,\\n,2\" is not a number; the program stops."},
+        {"comma before any value", "\n  ,30,2\n",
+         {}, "An empty value before the comma in \",30,2\" is not a number; the program stops."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleFixture f(c.typed + "7\n");
+        if (c.values.empty()) {
+            EXPECT_EQ(stopMessageOf(readTwoIntegers, c.typed), c.said);
+            continue;
+        }
+        EXPECT_EQ(f.console.readIntegers(2), c.values);
+        EXPECT_EQ(f.console.readInteger(), 7) << "the next entry starts on the next line";
+    }
+    // A comma that would part the values of an entry does not reach back into
+    // the entry before it.
+    ConsoleFixture f("30\n,2\n");
+    EXPECT_EQ(f.console.readInteger(), 30);
+    EXPECT_THROW(f.console.readInteger(), StopProgram);
+}
+
+TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
+{
+    const std::string fortyNines(40, '9');
+    struct Case {
+        const char* name;
+        std::function<void(Console&)> read;
+        std::string typed;
+        std::string said;
+    } const cases[] = {
+        {"a NUL inside a number", readTwoIntegers, std::string("5\0" "0\n", 3),
+         R"("5\x000" is not a whole number within the program's range; the program stops.)"},
+        {"an escape sequence", readOneReal, "\x1b[2J\x1b]0;title\x07" "5\n",
+         R"("\x1b[2J\x1b]0;title\x075" is not a number within the program's range; the program stops.)"},
+        {"quote and backslash", readTwoIntegers, "\"5\\\n",
+         R"("\"5\\" is not a whole number within the program's range; the program stops.)"},
+        {"bytes beyond ASCII", readOneReal, "\xc3\xa9\x9b" "5\n",
+         R"("\xc3\xa9\x9b5" is not a number within the program's range; the program stops.)"},
+        {"forty characters shown whole", readTwoIntegers, fortyNines + "\n",
+         "\"" + fortyNines + "\" is not a whole number within the program's range; the program stops."},
+        {"forty-one characters cut", readTwoIntegers, fortyNines + "9\n",
+         "\"" + fortyNines + "\"... is not a whole number within the program's range; the program stops."},
+        {"an escape is not split by the cut", readOneReal, std::string(38, '1') + "\x01\n",
+         "\"" + std::string(38, '1') + "\"... is not a number within the program's range; the program stops."},
+        {"a token of ten million characters", readOneReal, std::string(10'000'000, '9') + "\n",
+         "\"" + fortyNines + "\"... is too long to be a number; the program stops."},
+        {"an empty value in a line of control bytes", readTwoIntegers, "1,,\x1b[31m\n",
+         R"(An empty value between two commas in "1,,\x1b[31m" is not a number; the program stops.)"},
+        {"an empty value in a long line", readTwoIntegers, "1," + std::string(100, ',') + "\n",
+         "An empty value between two commas in \"1," + std::string(38, ',') +
+             "\"... is not a number; the program stops."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string said = stopMessageOf(c.read, c.typed);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
+    }
+}
+
+TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)
+{
+    // The judge the fuzz targets use: what it must refuse and what not.
+    struct Case {
+        const char* name;
+        std::string message;
+        bool sound;
+    } const cases[] = {
+        {"a quoted entry", R"("5\x000" is not a whole number within the program's range; the program stops.)", true},
+        {"words of a message typed in an entry",
+         R"(An empty value before the comma in ",0too long" is not a number; the program stops.)", true},
+        {"a raw control byte", "\"5\x1b[2J\" is not a number within the program's range; the program stops.", false},
+        {"cut by a NUL", "\"5", false},
+        {"no reason", "; the program stops.", false},
+        {"a reason of no known kind", "Something went wrong; the program stops.", false},
+        {"a quote longer than is shown", "\"" + std::string(41, '9') +
+                                              "\" is not a whole number within the program's range; the program stops.",
+         false},
+        {"too long without the cut mark", "\"99\" is too long to be a number; the program stops.", false},
+        {"two lines", "The input ended before the case was finished; the program stops.\nagain", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(judgeStopMessage(c.message).fault.empty(), c.sound) << judgeStopMessage(c.message).fault;
+    }
+}
+
+TEST(NumberEntry, NoNumberIsLongerThanTheLongestValue)
+{
+    // The exact decimal form of the smallest single-precision value fits.
+    const std::string exact =
+        "1.40129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125e-45";
+    ASSERT_LE(exact.size(), FreeFormReader::longestValue);
+    ConsoleFixture f(exact + "\n");
+    EXPECT_EQ(f.console.readReal(), 1e-45f);
+
+    const std::string longest = "0." + std::string(FreeFormReader::longestValue - 3, '0') + "1";
+    ConsoleFixture atTheLimit(longest + "\n");
+    EXPECT_EQ(atTheLimit.console.readReal(), 0.0f);
+    const std::string said = stopMessageOf(readOneReal, "0" + longest + "\n");
+    EXPECT_NE(said.find("is too long to be a number"), std::string::npos) << said;
+}
+
+// Text made as it is read and never held whole: `head`, then `length`
+// bytes of `fill`, then `rest`; counts the bytes handed out.
+class MadeText : public std::streambuf {
+public:
+    static constexpr std::size_t chunkSize = 4096;
+
+    MadeText(std::string head, std::uint64_t length, char fill, std::string rest)
+        : head_(std::move(head)), left_(length), rest_(std::move(rest))
+    {
+        std::fill(std::begin(chunk_), std::end(chunk_), fill);
+    }
+    std::uint64_t handedOut() const { return handedOut_; }
+
+protected:
+    int_type underflow() override
+    {
+        if (part_ == 0 && ++part_ && !head_.empty()) return hand(head_.data(), head_.size());
+        if (part_ == 1 && left_ > 0) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left_, chunkSize));
+            left_ -= n;
+            return hand(chunk_, n);
+        }
+        if (part_ == 1 && ++part_ && !rest_.empty()) return hand(rest_.data(), rest_.size());
+        return traits_type::eof();
+    }
+
+private:
+    int_type hand(char* text, std::size_t n)
+    {
+        handedOut_ += n;
+        setg(text, text, text + n);
+        return traits_type::to_int_type(text[0]);
+    }
+
+    std::string head_;
+    std::uint64_t left_;
+    std::string rest_;
+    int part_ = 0;
+    std::uint64_t handedOut_ = 0;
+    char chunk_[chunkSize];
+};
+
+TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
+{
+    // Digits without end, as far as an entry can tell: held whole, they
+    // would take a quarter of a gigabyte.
+    MadeText digits("", std::uint64_t{256} << 20, '7', "");
+    std::istream in(&digits);
+    std::ostringstream out;
+    Console console(in, out);
+    try {
+        console.readInteger();
+        ADD_FAILURE() << "taken";
+    } catch (const StopProgram& stop) {
+        EXPECT_NE(std::string(stop.what()).find("is too long to be a number"), std::string::npos) << stop.what();
+    }
+    EXPECT_LE(digits.handedOut(), MadeText::chunkSize);
+
+    // The same after an empty value: the message shows the line only as far
+    // as it can.
+    MadeText afterTwoCommas("1,,", std::uint64_t{256} << 20, 'x', "");
+    std::istream typed(&afterTwoCommas);
+    Console second(typed, out);
+    try {
+        second.readIntegers(2);
+        ADD_FAILURE() << "taken";
+    } catch (const StopProgram& stop) {
+        EXPECT_EQ(std::string(stop.what()), "An empty value between two commas in \"1,," + std::string(37, 'x') +
+                                                "\"... is not a number; the program stops.");
+    }
+    EXPECT_LE(afterTwoCommas.handedOut(), 3 + MadeText::chunkSize);
+}
+
+TEST(NumberEntry, AHugeLineIsReadAndDroppedPastWhatTheEntryNeeds)
+{
+    constexpr std::uint64_t length = 64u << 20;
+    {
+        // An answer is the first character of its line.
+        MadeText typed("", length, 'y', "\nn\n");
+        std::istream in(&typed);
+        std::ostringstream out;
+        Console console(in, out);
+        EXPECT_EQ(console.readAnswer(), 'y');
+        EXPECT_EQ(console.readAnswer(), 'n');
+    }
+    {
+        // A line wait, and what follows the last value of an entry.
+        MadeText typed("", length, '.', "\n14,3 " + std::string(1000, 'x'));
+        std::istream in(&typed);
+        std::ostringstream out;
+        Console console(in, out);
+        console.lineWait();
+        EXPECT_EQ(console.readIntegers(2), (std::vector<std::int32_t>{14, 3}));
+        EXPECT_THROW(console.readInteger(), StopProgram) << "the input has ended";
+    }
+    {
+        MadeText typed("14,3 ", length, 'x', "\n5\n");
+        std::istream in(&typed);
+        std::ostringstream out;
+        Console console(in, out);
+        EXPECT_EQ(console.readIntegers(2), (std::vector<std::int32_t>{14, 3}));
+        EXPECT_EQ(console.readInteger(), 5);
+    }
+    {
+        MadeText typed("", length, 'z', "\n");
+        std::istream in(&typed);
+        FreeFormReader reader(in);
+        std::string line;
+        ASSERT_TRUE(reader.readLine(line));
+        EXPECT_EQ(line, std::string(FreeFormReader::longestLineKept, 'z'));
+        EXPECT_FALSE(reader.readLine(line));
+    }
+}
+
+// Output that can never be written, like a full disk.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(ConsoleOutput, OutputThatCannotBeWrittenStopsAtTheNextRead)
+{
+    const std::function<void(Console&)> reads[] = {
+        [](Console& c) { c.readAnswer(); },
+        [](Console& c) { c.lineWait(); },
+        [](Console& c) { c.readIntegers(2); },
+        [](Console& c) { c.readReal(); },
+    };
+    for (const auto& read : reads) {
+        FullDisk disk;
+        std::ostream out(&disk);
+        std::istringstream in("y\n5,6\n");
+        Console console(in, out);
+        console.writeTextLine("The target score");
+        try {
+            read(console);
+            ADD_FAILURE() << "read on";
+        } catch (const StopProgram& stop) {
+            EXPECT_STREQ(stop.what(), outputLostMessage);
+        }
+    }
 }
 
 } // namespace

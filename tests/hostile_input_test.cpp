@@ -17,6 +17,7 @@
 #include "driver/number_entry.h"
 #include "driver/stop.h"
 #include "support/dialogue.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -324,6 +325,55 @@ TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumbe
         odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
     EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
     EXPECT_TRUE(run.status == 0 || (run.status == 1 && occurrences(run.errors, "\n") == 1)) << run.errors;
+}
+
+} // namespace
+
+namespace {
+
+// Whatever bytes are typed at any number entry, the program stops with one
+// short line of printable text that says why and shows only what was typed.
+TEST(HostileBytes, EveryEntryStopsWithAShortPrintableMessageSayingWhy)
+{
+    const std::pair<const char*, std::string> entries[] = {
+        {"quota", "\n"},
+        {"team-1 total", "\n50\nn\n"},
+        {"first-innings stoppage", "\n50\ny\n"},
+        {"first-innings wickets", "\n50\ny\n20,0\n"},
+        {"first-innings rescheduling", "\n50\ny\n20,0\n2\n"},
+        {"first-innings runs", "\n50\ny\n20,0\n2\n40,0\nn\n"},
+        {"overs given to team-2", "\n50\nn\n250\ny\n"},
+        {"chase stoppage", "\n50\nn\n250\nn\ny\n"},
+        {"chase wickets", "\n50\nn\n250\nn\ny\n30,0\n"},
+        {"chase rescheduling", "\n50\nn\n250\nn\ny\n30,0\n3\n"},
+        {"penalty runs", "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n"},
+        {"actual score", "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n"},
+    };
+    const std::pair<const char*, std::string> typings[] = {
+        {"a NUL inside a number", std::string("5\0" "0", 3)},
+        {"an escape sequence", "\x1b[2J\x1b[H7"},
+        {"a title-setting sequence", "\x1b]0;owned\x07" "1"},
+        {"bytes that are not text", "\xff\xfe\x9b" "1"},
+        {"a megabyte of digits", std::string(1 << 20, '9')},
+        {"a megabyte of letters after a digit", "1" + std::string(1 << 20, 'x')},
+        {"a comma first", ",\x1b[0m"},
+        {"backspaces", "12\b\b\b\b"},
+    };
+    for (const auto& [entry, before] : entries) {
+        for (const auto& [typing, bytes] : typings) {
+            SCOPED_TRACE(std::string(entry) + ", " + typing);
+            const std::string input = before + bytes + "\n";
+            const DialogueRun run = runDialogue(odiFormat, input, smoothTable());
+            EXPECT_EQ(run.status, 1);
+            ASSERT_FALSE(run.errors.empty());
+            EXPECT_EQ(occurrences(run.errors, "\n"), 1);
+            EXPECT_EQ(run.errors.back(), '\n');
+            EXPECT_LE(run.errors.size(), 120u);
+            const std::string message = run.errors.substr(0, run.errors.size() - 1);
+            EXPECT_EQ(stopMessageFault(message, input), "") << message;
+            EXPECT_EQ(message.find("input ended"), std::string::npos) << message;
+        }
+    }
 }
 
 } // namespace

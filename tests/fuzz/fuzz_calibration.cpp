@@ -12,6 +12,7 @@
 #include "curves/calibration_table.h"
 #include "driver/stop.h"
 #include "fuzz_check.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::optional<CalibrationTable> readOrStop(const std::string& text)
         const std::string message = stop.what();
         fuzzCheck(message.find(fileName) != std::string::npos, "the stop message does not name the file",
                   message);
-        fuzzCheck(message.find('\n') == std::string::npos, "the stop message spans lines", message);
+        const std::string fault = judgeStopMessage(message).fault;
+        fuzzCheck(fault.empty(), ("stop message: " + fault).c_str(), message);
         return std::nullopt;
     }
 }

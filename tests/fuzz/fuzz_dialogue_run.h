@@ -3,7 +3,9 @@
 // standard input, the given calibration table, and par files in memory that
 // hold a line from an earlier run. The run must end with status 0 and nothing
 // on the error stream, or status 1 and one line there; each par file must
-// hold its earlier line or one whole table; and no step may make a
+// hold its earlier line or one whole table; the message must say why the
+// program stopped, quoting only what was typed, escaped and cut short; and no
+// step may make a
 // not-a-number, which traps here as a floating-point exception.
 
 #include <fenv.h>
@@ -15,6 +17,7 @@
 #include "driver/case_flow.h"
 #include "fuzz_check.h"
 #include "support/par_table_shape.h"
+#include "support/stop_message.h"
 
 inline const CalibrationTable& fixtureTable()
 {
@@ -56,6 +59,8 @@ inline void checkDialogueRun(const MatchFormat& format, const std::string& typed
         fuzzCheck(status == 1, "a status other than 0 or 1", std::to_string(status));
         fuzzCheck(!message.empty() && message.back() == '\n' && message.find('\n') == message.size() - 1,
                   "a stop without exactly one message line", message);
+        const std::string fault = stopMessageFault(message.substr(0, message.size() - 1), typed);
+        fuzzCheck(fault.empty(), ("stop message: " + fault).c_str(), message);
     }
     for (const auto& [name, content] : files.files) {
         fuzzCheck(name == "PARBALL" || name == "PAROVER", "a file other than the par files", name);

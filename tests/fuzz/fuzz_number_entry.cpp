@@ -18,6 +18,7 @@
 #include "driver/number_entry.h"
 #include "driver/stop.h"
 #include "fuzz_check.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -108,10 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (;;) {
             const auto status = reader.next(token);
             if (status == FreeFormReader::Status::endOfInput) break;
-            if (status == FreeFormReader::Status::emptyValue) {
+            if (status == FreeFormReader::Status::overlongValue)
+                fuzzCheck(token.size() == FreeFormReader::longestValue, "an overlong value not cut where refused",
+                          token);
+            if (status != FreeFormReader::Status::value) {
+                fuzzCheck(reader.entryTyped().size() <= FreeFormReader::longestEntryKept,
+                          "more of an entry kept than a message needs", reader.entryTyped());
                 reader.finishLine();
                 continue;
             }
+            fuzzCheck(token.size() <= FreeFormReader::longestValue, "a value longer than any number", token);
             fuzzCheck(!token.empty(), "empty value token", token);
             fuzzCheck(token.find_first_of(" ,\n\r\t") == std::string::npos, "separator inside a value", token);
             judgeInteger(token);
@@ -146,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const StopProgram& stop) {
-        fuzzCheck(std::strlen(stop.what()) > 0 && std::strchr(stop.what(), '\n') == nullptr,
-                  "the stop message is empty or spans lines", stop.what());
+        const std::string fault = stopMessageFault(stop.what(), typed);
+        fuzzCheck(fault.empty(), ("stop message: " + fault).c_str(), stop.what());
     }
     return 0;
 }

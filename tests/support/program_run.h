@@ -1,0 +1,35 @@
+#pragma once
+// Runs one of the real programs as a child process, with its working folder,
+// standard streams and limits set up as a user's shell might leave them:
+// standard output to a file, a full device or closed; a file-size limit that
+// stands in for a full disk; input that holds one huge line; or another user
+// than the one running the tests.
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+struct ProgramRun {
+    int status = -1;     // the exit status, or -1 when the program was killed
+    std::string errors;  // what it wrote on standard error
+};
+
+struct RunSettings {
+    RunSettings(std::string work, std::string typed) : workFolder(std::move(work)), input(std::move(typed)) {}
+
+    std::string workFolder;
+    std::string input;                // typed on standard input
+    std::uint64_t hugeLineBytes = 0;  // then this many bytes of x on one line,
+    std::string afterHugeLine;        // and then this
+    std::string output = "/dev/null"; // where standard output goes; empty: closed
+    std::optional<rlim_t> fileSizeLimit;
+    bool unprivileged = false;        // as user nobody when the tests run as root
+};
+
+ProgramRun runRealProgram(const char* program, const RunSettings& settings);
+
+// The user nobody's id, which an unprivileged run takes.
+constexpr unsigned nobodyId = 65534;
