@@ -58,26 +58,6 @@ int figureAfter(const std::string& text, const std::string& lineStart, const std
     return rest == field.c_str() ? -1 : static_cast<int>(value);
 }
 
-// Runs and wickets of an innings after `overs` overs, and whether it went on.
-struct InningsAt {
-    int score = 0;
-    int wicketsDown = 0;
-    bool goesOn = false;
-};
-
-InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
-    InningsAt at;
-    for (const Delivery& d : innings) {
-        if (d.over < overs) {
-            at.score = d.score;
-            at.wicketsDown = d.wicketsDown;
-        } else {
-            at.goesOn = true;
-            break;
-        }
-    }
-    return at;
-}
 
 }  // namespace
 

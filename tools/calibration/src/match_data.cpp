@@ -25,6 +25,19 @@ bool dataPresent(const std::string& dataDir) {
     return true;
 }
 
+InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
+    InningsAt at;
+    for (const Delivery& d : innings) {
+        if (d.over >= overs) {
+            at.goesOn = true;
+            break;
+        }
+        at.score = d.score;
+        at.wicketsDown = d.wicketsDown;
+    }
+    return at;
+}
+
 MatchData loadMatchData(const std::string& dataDir, Format format) {
     const FormatInfo& info = formatInfo(format);
     MatchData data;

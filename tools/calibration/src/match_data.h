@@ -75,6 +75,15 @@ MatchData subset(const MatchData& data, Keep keep) {
     return out;
 }
 
+// Runs and wickets of an innings at the end of `overs` completed overs, and
+// whether it went on after that (a later delivery exists).
+struct InningsAt {
+    int score = 0;
+    int wicketsDown = 0;
+    bool goesOn = false;
+};
+InningsAt inningsAt(const std::vector<Delivery>& innings, int overs);
+
 // True when `dataDir` holds the files of both formats.
 bool dataPresent(const std::string& dataDir);
 

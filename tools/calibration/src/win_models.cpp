@@ -31,28 +31,6 @@ std::vector<double> firstInningsFeatures(double runs, double balls, int wickets,
     return {rate, used, w, w * w, rate * used, w * used, rate * w, used * used, rate * rate};
 }
 
-// Runs and wickets of an innings at the end of `overs` completed overs, and
-// whether it went on after that.
-struct InningsAt {
-    int score = -1;
-    int wicketsDown = 0;
-    bool goesOn = false;
-};
-
-InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
-    InningsAt at;
-    at.score = 0;
-    for (const Delivery& d : innings) {
-        if (d.over < overs) {
-            at.score = d.score;
-            at.wicketsDown = d.wicketsDown;
-        } else {
-            at.goesOn = true;
-            break;
-        }
-    }
-    return at;
-}
 
 struct ModelRows {
     std::vector<LogisticRow> start;
