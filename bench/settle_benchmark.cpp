@@ -35,8 +35,7 @@ Team1Stoppages thirtyTwoStoppages()
     for (int i = 0; i < maxTeam1Stoppages; ++i) {
         const std::int32_t stopBalls = 100 + 4 * i;
         const std::int32_t rescheduled = i + 1 == maxTeam1Stoppages ? stopBalls : quota - 1;
-        stoppages.records[static_cast<std::size_t>(i)] = {
-            stopBalls, static_cast<float>(static_cast<double>(stopBalls) / quota * 100.0), 0, rescheduled};
+        stoppages.records[static_cast<std::size_t>(i)] = recordStoppage(stopBalls, quota, 0, rescheduled);
         quota = rescheduled;
     }
     stoppages.count = maxTeam1Stoppages;
@@ -47,16 +46,13 @@ void BM_SettleWorstCase(benchmark::State& state)
 {
     const CalibrationTable table = swingingTable();
     const Team1Stoppages stoppages = thirtyTwoStoppages();
-    int derivations = 0;
     for (auto _ : state) {
         ScoringCurves curves;
         cometd(300.0f, 300, table, curves);
         float parTotal = 0.0f;
         std::int32_t quotaBalls = 300;
-        benchmark::DoNotOptimize(settleFirstInningsTarget(12.0f, stoppages, 300, parTotal, quotaBalls, table, curves,
-                                                          &derivations));
+        benchmark::DoNotOptimize(settleFirstInningsTarget(12.0f, stoppages, 300, parTotal, quotaBalls, table, curves));
     }
-    state.counters["derivations"] = derivations;
 }
 BENCHMARK(BM_SettleWorstCase)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,8 @@
 #include "curves/calibration_table.h"
 
-#include <fstream>
-
-#include "driver/free_form_reader.h"
-#include "driver/number_entry.h"
-#include "driver/stop.h"
+#include "ground/free_form_reader.h"
+#include "ground/number_entry.h"
+#include "ground/stop.h"
 
 CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileName)
 {
@@ -25,11 +23,4 @@ CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileN
         reader.finishLine();  // the next record begins on the next line
     }
     return table;
-}
-
-CalibrationTable loadCalibrationFile(const std::string& path)
-{
-    std::ifstream file(path);
-    if (!file) throw StopProgram("Cannot open the calibration file " + path + "; the program stops.");
-    return readCalibrationTable(file, path);
 }

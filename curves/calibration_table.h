@@ -25,6 +25,3 @@ struct CalibrationTable {
 // an entry that is not a finite decimal number throws StopProgram naming
 // `fileName`.
 CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileName);
-
-// Opens and reads the file; a file that cannot be opened throws StopProgram.
-CalibrationTable loadCalibrationFile(const std::string& path);

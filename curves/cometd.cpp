@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "curves/truncate.h"
+#include "ground/single_precision.h"
+#include "ground/truncate.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ BandChoice chooseBands(float threeHundredBallScore)
 void cometd(const float& score, const std::int32_t& balls, const CalibrationTable& table,
             ScoringCurves& curves)
 {
-    // Percent of a 300-ball innings, product first.
-    const float x = static_cast<float>(static_cast<double>(balls) * 100.0 / referenceInningsBalls);
+    // Percent of a 300-ball innings.
+    const float x = percentProductFirst(balls, referenceInningsBalls);
     // Innings of 0 to 302 balls keep both indexes on the curve; the clamp
     // only guards the arithmetic against a count no caller hands in.
     int k = truncateTowardZero(x);
@@ -66,7 +67,7 @@ void cometd(const float& score, const std::int32_t& balls, const CalibrationTabl
         bands = score < 0.0f ? BandChoice{lowestBand, lowestBand, 0.0f}
                              : BandChoice{highestBand, highestBand, 0.0f};
     } else {
-        const float s = static_cast<float>(static_cast<double>(score) / g);
+        const float s = singleQuotient(score, g);
         bands = chooseBands(s);
     }
 

@@ -1,6 +1,7 @@
 #include "curves/curve_at.h"
 
-#include "curves/truncate.h"
+#include "ground/single_precision.h"
+#include "ground/truncate.h"
 
 float curveAt(const Curve& curve, float percent)
 {
@@ -15,4 +16,11 @@ float curveAt(const Curve& curve, float percent)
     const double lower = curve[static_cast<std::size_t>(index)];
     const double upper = curve[static_cast<std::size_t>(next)];
     return static_cast<float>(lower + (upper - lower) * fraction);
+}
+
+std::int32_t plainParScore(const WicketParTable& wickets, std::int32_t ball, std::int32_t quotaBalls,
+                           std::int32_t wicketsLost, float total)
+{
+    const float share = curveAt(wickets[static_cast<std::size_t>(wicketsLost)], percentProductFirst(ball, quotaBalls));
+    return truncateTowardZero(static_cast<double>(share) * total / 100.0);
 }

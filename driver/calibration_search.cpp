@@ -1,8 +1,9 @@
 #include "driver/calibration_search.h"
 
+#include <fstream>
 #include <system_error>
 
-#include "driver/stop.h"
+#include "ground/stop.h"
 
 // The build passes the folder computed from the install layout; this is the
 // usual one, <prefix>/bin beside <prefix>/share/karvo.
@@ -46,4 +47,11 @@ fs::path runningProgram()
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return program;
+}
+
+CalibrationTable loadCalibrationFile(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) throw StopProgram("Cannot open the calibration file " + path + "; the program stops.");
+    return readCalibrationTable(file, path);
 }

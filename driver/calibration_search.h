@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "curves/calibration_table.h"
+
 // The folder of the installed calibration files, relative to the folder that
 // holds the programs (the same in the build tree as in an installed one).
 std::string_view shippedCalibrationFolder();
@@ -23,6 +25,10 @@ std::vector<std::filesystem::path> calibrationCandidates(std::string_view fileNa
 // The first candidate that exists. When none does, throws StopProgram naming
 // the file and every place looked (relative places made absolute).
 std::string chooseCalibrationFile(std::string_view fileName, const std::vector<std::filesystem::path>& candidates);
+
+// Opens and reads the calibration file at `path`; a file that cannot be
+// opened throws StopProgram.
+CalibrationTable loadCalibrationFile(const std::string& path);
 
 // The running program's own file, symbolic links resolved; empty where the
 // system cannot tell.

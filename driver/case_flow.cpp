@@ -3,29 +3,34 @@
 #include <iostream>
 
 #include "curves/cometd.h"
-#include "curves/curve_at.h"
-#include "curves/truncate.h"
 #include "driver/calibration_search.h"
+#include "driver/par_tables.h"
 #include "driver/standard_streams.h"
-#include "driver/stop.h"
 #include "first_innings/casec.h"
+#include "first_innings/first_innings_target.h"
+#include "ground/stop.h"
+#include "ground/truncate.h"
+#include "second_innings/between_innings_target.h"
 #include "second_innings/casea.h"
 #include "second_innings/caseb.h"
 
 namespace {
 
-// Before team-1's interrupted innings is valued, the curves of a plain
-// 300-run, 300-ball innings are in force.
-constexpr float referenceRuns = 300.0f;
-constexpr std::int32_t referenceBalls = 300;
+// What the cases of a run share: the console, the format in force, the par
+// score files, the calibration table and the tables that live for the whole
+// run (the curves of the last derivation and the par grid).
+struct CaseContext {
+    const MatchFormat& format;
+    Console& console;
+    ParScoreFiles& files;
+    CalibrationStore& calibration;
+    ScoringCurves curves{};
+    ParScoreGrid grid{};
+};
 
-const char* const driverComplaint = "   Incorrect selection, Please redo";
-
-void driverComplaintLines(Console& console)
-{
-    console.writeTextLine(driverComplaint);
-    console.spacerLine();
-}
+// The complaint after an answer that is neither yes nor no.
+constexpr std::string_view driverComplaintLines = "    Incorrect selection, Please redo\n"
+                                                  "  \n";
 
 void showTitleScreen(const CaseContext& context)
 {
@@ -86,41 +91,33 @@ std::int32_t enterQuotaOvers(const CaseContext& context)
 bool interruptionWhileTeam1Batting(Console& console)
 {
     return askYesNo(console, {
-        [](Console& c) { c.writeTextLine("  Is there any interruption "); },
-        [](Console& c) { c.blanks(2).text("while team-1 is batting (y/n)->"); },
-        nullptr,
-        driverComplaintLines,
-    });
+                                 "   Is there any interruption \n",
+                                 "  while team-1 is batting (y/n)->",
+                                 "",
+                                 driverComplaintLines,
+                             });
 }
 
-bool interruptionBeforeTeam2Bats(CaseContext& context, const std::int32_t& quotaBalls, float& progressAtQuota)
+bool interruptionBeforeTeam2Bats(Console& console)
 {
-    return askYesNo(context.console, {
-        [&](Console& c) {
-            // Percent of a 300-ball innings, divided first.
-            const float percent =
-                static_cast<float>(static_cast<double>(quotaBalls) / referenceInningsBalls * 100.0);
-            progressAtQuota = curveAt(context.shared.curves.progress, percent);
-            c.spacerLine();
-            c.writeTextLine("  Is there any interruption ");
-        },
-        [](Console& c) { c.blanks(2).text("before team-2 Start Batting (y/n)->"); },
-        nullptr,
-        driverComplaintLines,
-    });
+    return askYesNo(console, {
+                                 "  \n"
+                                 "   Is there any interruption \n",
+                                 "  before team-2 Start Batting (y/n)->",
+                                 "",
+                                 driverComplaintLines,
+                             });
 }
 
 bool interruptionWhileTeam2Batting(Console& console)
 {
     return askYesNo(console, {
-        [](Console& c) {
-            c.spacerLine();
-            c.writeTextLine("   Is there any interruption during");
-        },
-        [](Console& c) { c.blanks(3).text("the batting of team-2 (y/n)->"); },
-        nullptr,
-        driverComplaintLines,
-    });
+                                 "  \n"
+                                 "    Is there any interruption during\n",
+                                 "   the batting of team-2 (y/n)->",
+                                 "",
+                                 driverComplaintLines,
+                             });
 }
 
 void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, const float& parTotal)
@@ -155,15 +152,13 @@ void showClosing(Console& console)
 bool tryAnotherCase(Console& console)
 {
     return askYesNo(console, {
-        [](Console& c) { c.lineBreak(2).endLine(); },
-        [](Console& c) { c.blanks(2).text("DO YOU WANT TO TRY ANOTHER CASE (Y/N)"); },
-        nullptr,
-        [](Console& c) {
-            c.spacerLine();
-            c.writeTextLine(driverComplaint);
-            c.spacerLine();
-        },
-    });
+                                 "\n\n\n",
+                                 "  DO YOU WANT TO TRY ANOTHER CASE (Y/N)",
+                                 "",
+                                 "  \n"
+                                 "    Incorrect selection, Please redo\n"
+                                 "  \n",
+                             });
 }
 
 // One case; returns whether the user wants another.
@@ -179,26 +174,28 @@ bool runOneCase(CaseContext& context)
     console.spacerLine();
 
     if (interruptionWhileTeam1Batting(console)) {
-        deriveCurves(context, referenceRuns, referenceBalls);
-        casec(context, parTotal, quotaBalls);
+        const CalibrationTable& table = context.calibration.table();
+        deriveStartingCurves(table, context.curves);
+        casec(console, context.format, table, context.curves, parTotal, quotaBalls);
     } else {
         console.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
         parTotal = console.readReal();
-        deriveCurves(context, parTotal, quotaBalls);
+        cometd(parTotal, quotaBalls, context.calibration.table(), context.curves);
     }
 
-    float progressAtQuota = 0.0f;
-    if (interruptionBeforeTeam2Bats(context, quotaBalls, progressAtQuota))
-        casea(context, quotaBalls, parTotal, progressAtQuota);
+    const float quotaProgress = progressOfQuota(context.curves.progress, quotaBalls);
+    if (interruptionBeforeTeam2Bats(console))
+        casea(console, context.format.team2OversPromptText, context.curves.progress, quotaBalls, parTotal,
+              quotaProgress);
     else
         showUninterruptedTarget(console, quotaBalls, parTotal);
 
-    writeParScoreFiles(console, context.files, context.shared.grid, context.shared.curves.wickets, quotaBalls,
-                       parTotal);
+    writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, quotaBalls, parTotal);
 
     if (interruptionWhileTeam2Batting(console)) {
         console.spacerLine();
-        caseb(context, quotaBalls, parTotal);
+        caseb(console, context.format.team2ReschedulePromptText, context.files, context.grid, context.curves,
+              quotaBalls, parTotal);
     }
 
     showClosing(console);
@@ -207,16 +204,10 @@ bool runOneCase(CaseContext& context)
 
 } // namespace
 
-void deriveCurves(CaseContext& context, const float& score, const std::int32_t& balls)
-{
-    cometd(score, balls, context.calibration.table(), context.shared.curves);
-}
-
 int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, CalibrationStore& calibration,
              std::ostream& errors)
 {
-    SharedTables shared;
-    CaseContext context{format, console, files, calibration, shared};
+    CaseContext context{format, console, files, calibration};
     try {
         while (runOneCase(context)) {
         }

@@ -2,7 +2,12 @@
 // The case driver: one case after another, from the title screen to the
 // question whether to try another, until the user says no.
 
-#include "driver/case_context.h"
+#include <ostream>
+
+#include "driver/calibration_store.h"
+#include "driver/console.h"
+#include "driver/match_format.h"
+#include "driver/par_files.h"
 
 // Runs cases until the user declines another; returns the exit status
 // (0, or 1 after a message on `errors` when the program had to stop).

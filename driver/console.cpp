@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/integer_field.h"
-#include "driver/stop.h"
+#include "ground/integer_field.h"
+#include "ground/stop.h"
 
 namespace {
 constexpr int clearScreenLineBreaks = 36;  // plus the closing line end: 37 empty lines
@@ -96,12 +96,11 @@ void Console::waitForEnter(std::string_view waitText)
 bool askYesNo(Console& console, const YesNoQuestion& question)
 {
     for (;;) {
-        if (question.lead) question.lead(console);
-        question.prompt(console);
+        console.text(question.lead).text(question.prompt);
         const char answer = console.readAnswer();
-        if (question.afterAnswer) question.afterAnswer(console);
+        console.text(question.afterAnswer);
         if (answer == 'Y' || answer == 'y') return true;
         if (answer == 'N' || answer == 'n') return false;
-        if (question.complaint) question.complaint(console);
+        console.text(question.complaint);
     }
 }

@@ -5,13 +5,12 @@
 // Reads are line based and the output is flushed before each one.
 
 #include <cstdint>
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string_view>
 #include <vector>
 
-#include "driver/number_entry.h"
+#include "ground/number_entry.h"
 
 // The stop when the dialogue cannot be written (a full disk, a closed
 // standard output).
@@ -51,14 +50,15 @@ private:
     NumberEntry entry_;
 };
 
-// One yes/no question: what is written before the prompt each time it is
-// asked, the prompt itself, what follows every answer, and the complaint
-// after an answer that is neither yes nor no.
+// One yes/no question, as the texts written exactly as they stand (line ends
+// included): what comes before the prompt each time it is asked, the prompt
+// itself, what follows every answer, and the complaint after an answer that
+// is neither yes nor no.
 struct YesNoQuestion {
-    std::function<void(Console&)> lead;
-    std::function<void(Console&)> prompt;
-    std::function<void(Console&)> afterAnswer;
-    std::function<void(Console&)> complaint;
+    std::string_view lead;
+    std::string_view prompt;
+    std::string_view afterAnswer;
+    std::string_view complaint;
 };
 
 // Asks until the first character typed is Y, y, N or n; true for yes.

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <vector>
 
-#include "driver/stop.h"
+#include "ground/stop.h"
 
 namespace fs = std::filesystem;
 

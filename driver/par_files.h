@@ -5,7 +5,6 @@
 // a table, or a new PARBALL beside an earlier PAROVER, on disk.
 
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -40,15 +39,4 @@ public:
 private:
     std::string pathOf(std::string_view name) const;
     std::string directory_;
-};
-
-// The files as strings, for tests.
-class MemoryParScoreFiles : public ParScoreFiles {
-public:
-    void open(std::string_view name) override { files[std::string(name)]; }
-    void replace(std::initializer_list<ParFileContent> tables) override
-    {
-        for (const ParFileContent& table : tables) files[std::string(table.name)] = table.content;
-    }
-    std::map<std::string, std::string> files;
 };

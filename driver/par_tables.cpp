@@ -1,8 +1,7 @@
 #include "driver/par_tables.h"
 
 #include "curves/curve_at.h"
-#include "curves/truncate.h"
-#include "driver/integer_field.h"
+#include "ground/integer_field.h"
 
 std::string parHeadingLine()
 {
@@ -29,15 +28,6 @@ std::string parRow(const ParScoreGrid& grid, int ballCount)
     for (const auto& column : grid.par)
         row += " " + integerField(column[static_cast<std::size_t>(over)][static_cast<std::size_t>(ball)], 5);
     return row + "\n";
-}
-
-std::int32_t plainParScore(const WicketParTable& wickets, std::int32_t ball, std::int32_t quotaBalls,
-                           std::int32_t wicketsLost, float total)
-{
-    // Percent of the innings used, product first, held in single precision.
-    const float percent = static_cast<float>(static_cast<double>(ball) * 100.0 / quotaBalls);
-    const float share = curveAt(wickets[static_cast<std::size_t>(wicketsLost)], percent);
-    return truncateTowardZero(static_cast<double>(share) * total / 100.0);
 }
 
 void openParScoreFiles(ParScoreFiles& files)

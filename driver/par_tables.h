@@ -32,11 +32,6 @@ std::string wicketNumberRow(const ParScoreGrid& grid);
 std::string separatorLine();
 std::string parRow(const ParScoreGrid& grid, int ballCount);
 
-// Par after `ball` balls of an innings of `quotaBalls` with `wicketsLost`
-// wickets down, for a runs figure `total`, truncated to whole runs.
-std::int32_t plainParScore(const WicketParTable& wickets, std::int32_t ball, std::int32_t quotaBalls,
-                           std::int32_t wicketsLost, float total);
-
 void openParScoreFiles(ParScoreFiles& files);
 void announceParScoreFiles(Console& console);
 // Announces, fills the grid for balls 1 to quotaBalls and writes both files;

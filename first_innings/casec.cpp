@@ -10,18 +10,18 @@ const char* const rescheduleComplaint = "  Incorrect entry...........Please re-d
 bool furtherInterruption(Console& console)
 {
     return askYesNo(console, {
-        [](Console& c) { c.writeTextLine("  Is there any further interruption"); },
-        [](Console& c) { c.blanks(2).text("while team-1 is batting[y/n] ->"); },
-        [](Console& c) { c.writeTextLine("  "); },
-        [](Console& c) { c.writeTextLine("   Incorrect selection, Please redo"); },
-    });
+                                 "   Is there any further interruption\n",
+                                 "  while team-1 is batting[y/n] ->",
+                                 "   \n",
+                                 "    Incorrect selection, Please redo\n",
+                             });
 }
 
 } // namespace
 
-void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
+void casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
+           float& parTotal, std::int32_t& quotaBalls)
 {
-    Console& console = context.console;
     const std::int32_t startingQuota = quotaBalls;
     Team1Stoppages stoppages;
     std::int32_t lastStopBalls = 0;
@@ -54,9 +54,6 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
             if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) break;
             complain(console, "   Incorrect entry......Please re-do");
         }
-        stop.stopBalls = lastStopBalls;
-        stop.percentOfQuota = static_cast<float>(static_cast<double>(stop.stopBalls) / quotaBalls * 100.0);
-        stop.wicketsLost = wicketsLost;
 
         for (;;) {
             console.writeTextLine("  ");
@@ -64,10 +61,10 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
                 .text("Input the number of Overs, Balls to which the match")
                 .lineBreak()
                 .blanks(2)
-                .text(context.format.team1ReschedulePromptText);
+                .text(format.team1ReschedulePromptText);
             const OversAndBalls rescheduled = readOversAndBalls(console);
             console.spacerLine();
-            if (rescheduled.total() >= stop.stopBalls && rescheduled.total() <= quotaBalls) {
+            if (rescheduled.total() >= lastStopBalls && rescheduled.total() <= quotaBalls) {
                 if (rescheduled.total() > 0) {
                     lastRescheduling = rescheduled;
                     break;
@@ -82,7 +79,8 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
             }
             complain(console, rescheduleComplaint);
         }
-        stop.rescheduledBalls = static_cast<std::int32_t>(lastRescheduling.total());
+        stop = recordStoppage(lastStopBalls, quotaBalls, wicketsLost,
+                              static_cast<std::int32_t>(lastRescheduling.total()));
         ++stoppages.count;
 
         if (stop.rescheduledBalls == stop.stopBalls) break;  // no ball left to bowl
@@ -97,8 +95,8 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
 
     console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
     const float runs = console.readReal();
-    const std::int32_t targetRuns = settleFirstInningsTarget(runs, stoppages, startingQuota, parTotal, quotaBalls,
-                                                             context.calibration.table(), context.shared.curves);
+    const std::int32_t targetRuns =
+        settleFirstInningsTarget(runs, stoppages, startingQuota, parTotal, quotaBalls, table, curves).targetRuns;
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
     console.blanks(2)
@@ -112,5 +110,5 @@ void casec(CaseContext& context, float& parTotal, std::int32_t& quotaBalls)
         .endLine();
     console.spacerLine();
     console.spacerLine();
-    console.waitForEnter(context.format.waitText);
+    console.waitForEnter(format.waitText);
 }

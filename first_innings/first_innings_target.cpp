@@ -5,8 +5,9 @@
 
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
-#include "curves/truncate.h"
-#include "driver/stop.h"
+#include "ground/single_precision.h"
+#include "ground/truncate.h"
+#include "ground/stop.h"
 
 namespace {
 
@@ -14,13 +15,18 @@ constexpr float dampingPower = 0.9f;
 constexpr float settledWithin = 0.1f;  // runs
 constexpr int mostSettlingPasses = 999;
 
-// Balls as a percent of a base, quotient first, held in single precision.
-float percentOf(double balls, double base)
+} // namespace
+
+Team1Stoppage recordStoppage(std::int32_t stopBalls, std::int32_t quotaInForce, std::int32_t wicketsLost,
+                             std::int32_t rescheduledBalls)
 {
-    return static_cast<float>(balls / base * 100.0);
+    return {stopBalls, percentQuotientFirst(stopBalls, quotaInForce), wicketsLost, rescheduledBalls};
 }
 
-} // namespace
+void deriveStartingCurves(const CalibrationTable& table, ScoringCurves& curves)
+{
+    cometd(startingCurvesRuns, startingCurvesBalls, table, curves);
+}
 
 StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stoppages& stoppages,
                                     std::int32_t startingQuota, float runs)
@@ -29,7 +35,7 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
     float anchorShare = 0.0f;
     float anchorPercent = 0.0f;
     std::int32_t quotaInForce = startingQuota;
-    const float fullQuotaProgress = curveAt(curves.progress, percentOf(startingQuota, referenceInningsBalls));
+    const float fullQuotaProgress = curveAt(curves.progress, percentQuotientFirst(startingQuota, referenceInningsBalls));
 
     for (int i = 0; i < stoppages.count; ++i) {
         const Team1Stoppage& stop = stoppages.records[static_cast<std::size_t>(i)];
@@ -49,17 +55,17 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
         float shareAfterCut = 0.0f;
         const double ballsAfterStop = referenceInningsBalls - b;
         if (ballsAfterStop != 0.0) {
-            const float progressToCome = curveAt(curves.progress, percentOf(n - b, ballsAfterStop));
-            const float progressLeft = curveAt(curves.progress, percentOf(quotaInForce - b, ballsAfterStop));
+            const float progressToCome = curveAt(curves.progress, percentQuotientFirst(n - b, ballsAfterStop));
+            const float progressLeft = curveAt(curves.progress, percentQuotientFirst(quotaInForce - b, ballsAfterStop));
             const float resourceRatio =
-                progressLeft == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressToCome) / progressLeft);
+                singleQuotientOrZero(progressToCome, progressLeft);
             shareAfterCut = static_cast<float>((static_cast<double>(team1Share) - usedShare) * resourceRatio);
         }
-        team1Share = static_cast<float>(static_cast<double>(usedShare) + shareAfterCut);
+        team1Share = singleSum(usedShare, shareAfterCut);
 
         if (i + 1 < stoppages.count) {
             anchorShare = usedShare;
-            anchorPercent = curveAt(wicketCurve, percentOf(b, n));
+            anchorPercent = curveAt(wicketCurve, percentQuotientFirst(b, n));
             quotaInForce = n;
         }
     }
@@ -70,9 +76,8 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
     const float team2Share =
         fullQuotaProgress == 0.0f
             ? 0.0f
-            : static_cast<float>(
-                  static_cast<double>(curveAt(curves.progress, percentOf(finalQuota, referenceInningsBalls))) /
-                  fullQuotaProgress * 100.0);
+            : percentQuotientFirst(curveAt(curves.progress, percentQuotientFirst(finalQuota, referenceInningsBalls)),
+                                   fullQuotaProgress);
 
     // An innings worth nothing (a share of 0 or less) is refused by the
     // settling; no ratio is formed for it. A share so small that the ratio
@@ -87,14 +92,14 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
     if (valuation.shareRatio >= 0.0f && valuation.shareRatio < 1.0f)
         valuation.shareRatio =
             static_cast<float>(std::pow(static_cast<double>(valuation.shareRatio), static_cast<double>(dampingPower)));
-    valuation.adjustedScore = static_cast<float>(static_cast<double>(runs) * valuation.shareRatio);
+    valuation.adjustedScore = singleProduct(runs, valuation.shareRatio);
     valuation.targetRuns = truncateTowardZero(static_cast<double>(valuation.adjustedScore) + 1.0);
     return valuation;
 }
 
-std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
+SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves, int* derivationsMade)
+                                      ScoringCurves& curves)
 {
     const char* const tooLarge = "Team-1's runs are too large to scale to a target; the program stops.";
     const auto valueOrStop = [&] {
@@ -102,26 +107,20 @@ std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppage
         if (!(valuation.team1Share > 0.0f))
             throw StopProgram("Team-1's innings as interrupted is worth nothing on the calibration curves, "
                               "so no target can be set; the program stops.");
-        if (!std::isfinite(valuation.adjustedScore)) throw StopProgram(tooLarge);
+        finiteFigure(valuation.adjustedScore, tooLarge);
         return valuation;
     };
     // Runs scaled up to a whole innings can leave single precision even when
     // the adjusted score does not; the settling would then subtract infinity
     // from infinity.
-    const auto finiteOrStop = [&](float projection) {
-        if (!std::isfinite(projection)) throw StopProgram(tooLarge);
-        return projection;
-    };
-
     StoppageValuation valuation = valueOrStop();
-    float projectedScore =
-        finiteOrStop(static_cast<float>(static_cast<double>(runs) / valuation.team1Share * 100.0));
-    for (int pass = 1; pass <= mostSettlingPasses; ++pass) {
+    float projectedScore = finiteFigure(percentQuotientFirst(runs, valuation.team1Share), tooLarge);
+    int derivations = 0;
+    while (derivations < mostSettlingPasses) {
         cometd(projectedScore, startingQuota, table, curves);
-        if (derivationsMade) *derivationsMade = pass;
+        ++derivations;
         valuation = valueOrStop();
-        const float newProjection =
-            finiteOrStop(static_cast<float>(static_cast<double>(runs) * 100.0 / valuation.team1Share));
+        const float newProjection = finiteFigure(percentProductFirst(runs, valuation.team1Share), tooLarge);
         if (std::fabs(static_cast<double>(projectedScore) - newProjection) > settledWithin)
             projectedScore = static_cast<float>((static_cast<double>(newProjection) + projectedScore) / 2.0);
         else
@@ -130,5 +129,5 @@ std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppage
 
     parTotal = valuation.adjustedScore;
     quotaBalls = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
-    return valuation.targetRuns;
+    return {valuation.targetRuns, derivations};
 }

@@ -20,12 +20,23 @@ struct Team1Stoppage {
     std::int32_t rescheduledBalls = 0;  // team-1's quota after the cut
 };
 
+// A stoppage at `stopBalls` with the quota `quotaInForce`, cut to
+// `rescheduledBalls`.
+Team1Stoppage recordStoppage(std::int32_t stopBalls, std::int32_t quotaInForce, std::int32_t wicketsLost,
+                             std::int32_t rescheduledBalls);
+
 constexpr int maxTeam1Stoppages = 32;
 
 struct Team1Stoppages {
     std::array<Team1Stoppage, maxTeam1Stoppages> records{};
     int count = 0;
 };
+
+// Before team-1's interrupted innings is valued, the curves of a plain
+// 300-run, 300-ball innings are in force.
+constexpr float startingCurvesRuns = 300.0f;
+constexpr std::int32_t startingCurvesBalls = 300;
+void deriveStartingCurves(const CalibrationTable& table, ScoringCurves& curves);
 
 struct StoppageValuation {
     float team1Share = 0.0f;
@@ -38,10 +49,15 @@ struct StoppageValuation {
 StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stoppages& stoppages,
                                     std::int32_t startingQuota, float runs);
 
+struct SettledTarget {
+    std::int32_t targetRuns = 0;
+    int derivations = 0;  // of the curves, until the projection settled or the last allowed
+};
+
 // Settles the projection (at most 999 derivations of the curves, which are
 // left as the last one made them), writes team-1's adjusted score and final
 // quota back and returns team-2's target. Throws StopProgram when team-1's
 // innings as cut is worth nothing, so that no target can be formed.
-std::int32_t settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
+SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves, int* derivationsMade = nullptr);
+                                      ScoringCurves& curves);

@@ -1,10 +1,11 @@
 #include "second_innings/anchored_par.h"
 
 #include "curves/curve_at.h"
+#include "ground/single_precision.h"
 
 double anchoredPar(const ParRule& rule, const WicketParTable& wickets, std::int32_t balls, std::int32_t wicketsLost)
 {
-    const float percent = static_cast<float>(static_cast<double>(balls) * 100.0 / rule.quotaBalls);
+    const float percent = percentProductFirst(balls, rule.quotaBalls);
     const double wicketPercent = curveAt(wickets[static_cast<std::size_t>(wicketsLost)], percent);
     const double span = 100.0 - rule.anchorPercent;
     // An anchor at 100 percent means the last stoppage used the whole quota:

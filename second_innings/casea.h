@@ -1,9 +1,13 @@
 #pragma once
-// An interruption between the innings: team-2 is given fewer overs, and the
-// runs figure its par is scaled from shrinks with the run potential lost.
+// An interruption between the innings, at the console: the overs team-2 is
+// given are asked for and its target is shown; team-2's quota and the runs
+// figure its par is scaled from are handed back for the rest of the case.
 
 #include <cstdint>
+#include <string_view>
 
-#include "driver/case_context.h"
+#include "curves/scoring_curves.h"
+#include "driver/console.h"
 
-void casea(CaseContext& context, std::int32_t& quotaBalls, float& parTotal, const float& progressAtQuota);
+void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress,
+           std::int32_t& quotaBalls, float& parTotal, float quotaProgress);

@@ -1,12 +1,11 @@
 #include "second_innings/caseb.h"
 
-#include "curves/curve_at.h"
-#include "curves/truncate.h"
+#include <optional>
+
 #include "driver/dialogue_entries.h"
-#include "driver/stop.h"
-#include "second_innings/anchored_par.h"
 #include "second_innings/chase_result.h"
 #include "second_innings/revised_par_tables.h"
+#include "second_innings/revised_target.h"
 
 namespace {
 
@@ -32,35 +31,83 @@ std::int32_t enterPenaltyRuns(Console& console)
     return penaltyRuns;
 }
 
-// Run potential, read off the progress curve, of `balls` balls as a percent
-// of what a 300-ball innings would have left after `stopBalls`.
-float progressOfBallsAfter(const CaseContext& context, std::int32_t balls, std::int32_t stopBalls)
+// Only the total in balls is checked, so 10 overs and 7 balls are 67 balls.
+OversAndBalls enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::int32_t lastStopBalls)
 {
-    const float percent =
-        static_cast<float>(static_cast<double>(balls) / (referenceInningsBalls - stopBalls) * 100.0);
-    return curveAt(context.shared.curves.progress, percent);
+    for (;;) {
+        console.writeTextLine("  Number of overs & balls completed (separated by comma)");
+        console.blanks(2).text("at the time of interruption [eg. 10,3]->");
+        const OversAndBalls point = readOversAndBalls(console);
+        console.writeTextLine("  ");
+        if (point.total() <= quotaBalls && point.total() >= lastStopBalls) return point;
+        complain(console, stoppageComplaint);
+    }
+}
+
+std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
+{
+    for (;;) {
+        console.blanks(2).text("Number of wickets lost at interruption->");
+        const std::int32_t wicketsLost = console.readInteger();
+        if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) return wicketsLost;
+        complain(console, stoppageComplaint);
+    }
+}
+
+Rescheduling enterRescheduling(Console& console, std::string_view promptText, std::int32_t quotaBalls,
+                               std::int32_t stopBalls)
+{
+    console.spacerLine();
+    Rescheduling now;
+    for (;;) {
+        console.writeTextLine("  Input the total number of overs,balls to which the match is rescheduled.");
+        console.blanks(2).text(promptText);
+        now.typed = readOversAndBalls(console);
+        console.spacerLine();
+        const std::int64_t ballsToCome = now.typed.total() - stopBalls;
+        if (ballsToCome >= 0 && ballsToCome <= quotaBalls - stopBalls) {
+            now.rescheduledBalls = static_cast<std::int32_t>(now.typed.total());
+            now.ballsToCome = static_cast<std::int32_t>(ballsToCome);
+            break;
+        }
+        complain(console, rescheduleComplaint);
+    }
+    now.penaltyRuns = enterPenaltyRuns(console);
+    return now;
+}
+
+void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget)
+{
+    console.spacerLine();
+    console.blanks(2)
+        .text("The target score for team-2 In ")
+        .field(rescheduled.overs, 2)
+        .text(",")
+        .field(rescheduled.balls, 1)
+        .text(" Overs= ")
+        .field(revisedTarget, 3)
+        .text(" Runs")
+        .endLine();
+    console.text(" ").endLine();
 }
 
 bool furtherInterruption(Console& console)
 {
     return askYesNo(console, {
-        [](Console& c) { c.writeTextLine("  Is there any further interruption"); },
-        [](Console& c) { c.blanks(2).text("while team-2 is batting (y/n)->"); },
-        [](Console& c) { c.text(" ").endLine(); },
-        [](Console& c) {
-            c.writeTextLine("   Incorrect selection, Please re-do");
-            c.spacerLine();
-        },
-    });
+                                 "   Is there any further interruption\n",
+                                 "  while team-2 is batting (y/n)->",
+                                 " \n",
+                                 "    Incorrect selection, Please re-do\n"
+                                 "  \n",
+                             });
 }
 
 } // namespace
 
-void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
+void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFiles& files, ParScoreGrid& grid,
+           const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal)
 {
-    Console& console = context.console;
-    const WicketParTable& wickets = context.shared.curves.wickets;
-    openParScoreFiles(context.files);
+    openParScoreFiles(files);
 
     if (quotaBalls < 1) {
         // Team-2 was given no overs: there is no innings to revise.
@@ -75,97 +122,36 @@ void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
     console.writeTextLine("  ");
 
     for (;;) {
-        // Point of the stoppage: only the total in balls is checked, so 10
-        // overs and 7 balls are 67 balls.
-        OversAndBalls point;
-        for (;;) {
-            console.writeTextLine("  Number of overs & balls completed (separated by comma)");
-            console.blanks(2).text("at the time of interruption [eg. 10,3]->");
-            point = readOversAndBalls(console);
-            console.writeTextLine("  ");
-            if (point.total() <= rule.quotaBalls && point.total() >= lastStopBalls) break;
-            complain(console, stoppageComplaint);
-        }
+        const OversAndBalls point = enterStoppagePoint(console, rule.quotaBalls, lastStopBalls);
         const auto stopBalls = static_cast<std::int32_t>(point.total());
         lastStopBalls = stopBalls;
+        wicketsLost = enterWicketsLost(console, wicketsLost);
 
-        const std::int32_t leastWickets = wicketsLost;
-        for (;;) {
-            console.blanks(2).text("Number of wickets lost at interruption->");
-            wicketsLost = console.readInteger();
-            if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) break;
-            complain(console, stoppageComplaint);
-        }
-
-        const float parAtStop = finiteFigure(static_cast<float>(anchoredPar(rule, wickets, stopBalls, wicketsLost)));
-        const float runsOutstanding = finiteFigure(static_cast<float>(static_cast<double>(rule.parTotal) - parAtStop));
-        const auto ballsLeft = static_cast<float>(rule.quotaBalls - stopBalls);
-
-        float revisedRemainder = 0.0f;
-        if (ballsLeft == 0.0f) {
+        const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
+        if (rule.quotaBalls == stopBalls) {
             // Stopped at the last ball of the quota: nothing to reschedule, and
             // the penalty total stands as last entered. At a first stoppage
             // there is none yet: the innings counts as ended where it stopped
             // and the penalty total is asked for, so none is lost.
-            if (!last)
-                last = Rescheduling{point, stopBalls, 0, enterPenaltyRuns(console)};
+            if (!last) last = Rescheduling{point, stopBalls, 0, enterPenaltyRuns(console)};
         } else {
-            console.spacerLine();
-            Rescheduling now;
-            for (;;) {
-                console.writeTextLine("  Input the total number of overs,balls to which the match is rescheduled.");
-                console.blanks(2).text(context.format.team2ReschedulePromptText);
-                now.typed = readOversAndBalls(console);
-                console.spacerLine();
-                const std::int64_t ballsToCome = now.typed.total() - stopBalls;
-                if (ballsToCome >= 0 && ballsToCome <= rule.quotaBalls - stopBalls) {
-                    now.rescheduledBalls = static_cast<std::int32_t>(now.typed.total());
-                    now.ballsToCome = static_cast<std::int32_t>(ballsToCome);
-                    break;
-                }
-                complain(console, rescheduleComplaint);
-            }
-            now.penaltyRuns = enterPenaltyRuns(console);
-            last = now;
-
-            const float progressToCome = progressOfBallsAfter(context, now.ballsToCome, stopBalls);
-            const float progressLeft = progressOfBallsAfter(context, rule.quotaBalls - stopBalls, stopBalls);
-            const float resourceRatio =
-                progressLeft == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(progressToCome) / progressLeft);
-            revisedRemainder = finiteFigure(static_cast<float>(static_cast<double>(resourceRatio) * runsOutstanding));
+            last = enterRescheduling(console, reschedulePromptText, rule.quotaBalls, stopBalls);
         }
-
-        const float revisedParTotal = finiteFigure(static_cast<float>(static_cast<double>(revisedRemainder) + parAtStop));
-        const std::int32_t revisedTarget =
-            truncateTowardZero((static_cast<double>(revisedParTotal) + 1.0) + last->penaltyRuns);
-        console.spacerLine();
-        console.blanks(2)
-            .text("The target score for team-2 In ")
-            .field(last->typed.overs, 2)
-            .text(",")
-            .field(last->typed.balls, 1)
-            .text(" Overs= ")
-            .field(revisedTarget, 3)
-            .text(" Runs")
-            .endLine();
-        console.text(" ").endLine();
+        const RevisedChaseTarget revised =
+            reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
+        showRevisedTarget(console, last->typed, revised.revisedTarget);
 
         const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
         const auto carryOver = [&] {
-            const float percent =
-                static_cast<float>(static_cast<double>(stopBalls) * 100.0 / last->rescheduledBalls);
-            rule.anchorPercent = curveAt(wickets[static_cast<std::size_t>(wicketsLost)], percent);
-            rule.parTotal = revisedParTotal;
-            rule.quotaBalls = last->rescheduledBalls;
-            rule.anchorRuns = parAtStop;
+            rule = carryOverRule(curves.wickets, at, revised, stopBalls, wicketsLost, last->rescheduledBalls);
             parTotal = rule.parTotal;
             quotaBalls = rule.quotaBalls;
         };
 
         if (last->ballsToCome == 0) {
             // Ended where it stopped: tables to the end of the quota in force.
-            writeRevisedParTables(context, rule, tableStart, false);
-            declareChaseResult(console, revisedRemainder, revisedTarget);
+            writeRevisedParTables(console, files, grid, curves.wickets, rule, tableStart, false);
+            declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
             return;
         }
         if (furtherInterruption(console)) {
@@ -173,12 +159,12 @@ void caseb(CaseContext& context, std::int32_t& quotaBalls, float& parTotal)
             continue;
         }
         if (stopBalls == last->rescheduledBalls) {
-            declareChaseResult(console, revisedRemainder, revisedTarget);
+            declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
             return;
         }
         carryOver();
-        writeRevisedParTables(context, rule, tableStart, true);
-        declareChaseResult(console, revisedRemainder, revisedTarget);
+        writeRevisedParTables(console, files, grid, curves.wickets, rule, tableStart, true);
+        declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
         return;
     }
 }

@@ -1,13 +1,12 @@
 #include "second_innings/revised_par_tables.h"
 
-#include "curves/truncate.h"
+#include "ground/truncate.h"
 
-void writeRevisedParTables(CaseContext& context, const ParRule& rule, const RevisedTableStart& start,
-                           bool freshQuota)
+void writeRevisedParTables(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
+                           const ParRule& rule, const RevisedTableStart& start, bool freshQuota)
 {
-    ParScoreGrid& grid = context.shared.grid;
     if (freshQuota) {
-        announceParScoreFiles(context.console);
+        announceParScoreFiles(console);
         for (int k = 1; k <= rule.quotaBalls; ++k)
             for (int w = 0; w < wicketColumns; ++w) grid.cell(w, k) = 0;
     }
@@ -19,7 +18,7 @@ void writeRevisedParTables(CaseContext& context, const ParRule& rule, const Revi
         // as the grid holds them.
         for (int w = start.wicketsLost; w < wicketColumns; ++w) {
             grid.wicketNumbers[static_cast<std::size_t>(w)] = w;
-            const double par = anchoredPar(rule, context.shared.curves.wickets, k, w);
+            const double par = anchoredPar(rule, wickets, k, w);
             grid.cell(w, k) = truncateTowardZero(par + start.penaltyRuns);
         }
         if (k == start.stopBalls) {
@@ -31,6 +30,6 @@ void writeRevisedParTables(CaseContext& context, const ParRule& rule, const Revi
         if (k % ballsPerOver == 0) parOver += parRow(grid, k);
     }
 
-    context.console.text(" ").endLine();
-    context.files.replace({{parBallFileName, parBall}, {parOverFileName, parOver}});
+    console.text(" ").endLine();
+    files.replace({{parBallFileName, parBall}, {parOverFileName, parOver}});
 }

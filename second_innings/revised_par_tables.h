@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-#include "driver/case_context.h"
+#include "curves/scoring_curves.h"
+#include "driver/console.h"
+#include "driver/par_files.h"
+#include "driver/par_tables.h"
 #include "second_innings/anchored_par.h"
 
 struct RevisedTableStart {
@@ -17,5 +20,5 @@ struct RevisedTableStart {
 // announced and the grid is cleared for the new quota first. Otherwise (no
 // more play) the rows run to the end of the earlier quota over the grid as
 // the first tables left it.
-void writeRevisedParTables(CaseContext& context, const ParRule& rule, const RevisedTableStart& start,
-                           bool freshQuota);
+void writeRevisedParTables(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
+                           const ParRule& rule, const RevisedTableStart& start, bool freshQuota);

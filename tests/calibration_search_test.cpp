@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "driver/calibration_search.h"
-#include "driver/stop.h"
+#include "ground/stop.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "curves/calibration_table.h"
+#include "driver/calibration_search.h"
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
-#include "driver/stop.h"
+#include "ground/stop.h"
 #include "support/dialogue.h"
 
 namespace {

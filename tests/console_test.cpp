@@ -6,10 +6,10 @@
 #include <streambuf>
 
 #include "driver/console.h"
-#include "driver/free_form_reader.h"
-#include "driver/integer_field.h"
-#include "driver/quoted_entry.h"
-#include "driver/stop.h"
+#include "ground/free_form_reader.h"
+#include "ground/integer_field.h"
+#include "ground/quoted_entry.h"
+#include "ground/stop.h"
 #include "support/stop_message.h"
 
 namespace {
@@ -62,12 +62,7 @@ TEST(ConsoleOutput, FormattedOutputLineBreaksGiveEmptyLines)
 
 YesNoQuestion sampleQuestion()
 {
-    return {
-        [](Console& c) { c.writeTextLine("Q"); },
-        [](Console& c) { c.text("?"); },
-        nullptr,
-        [](Console& c) { c.writeTextLine("again"); },
-    };
+    return {" Q\n", "?", "", " again\n"};
 }
 
 TEST(AskYesNo, OnlyTheFirstCharacterAsTypedCounts)

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "curves/cometd.h"
-#include "driver/stop.h"
+#include "ground/stop.h"
 #include "first_innings/first_innings_target.h"
 #include "support/dialogue.h"
 
@@ -21,8 +21,7 @@ Team1Stoppages stoppagesOf(std::initializer_list<Team1Stoppage> list)
 Team1Stoppage stoppage(std::int32_t stopBalls, std::int32_t quotaInForce, std::int32_t wickets,
                        std::int32_t rescheduled)
 {
-    return {stopBalls, static_cast<float>(static_cast<double>(stopBalls) / quotaInForce * 100.0), wickets,
-            rescheduled};
+    return recordStoppage(stopBalls, quotaInForce, wickets, rescheduled);
 }
 
 ScoringCurves curvesFor(float score, std::int32_t balls, const CalibrationTable& table)
@@ -93,17 +92,18 @@ TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
     ScoringCurves curves = curvesFor(300.0f, 300, table);
     float parTotal = 0.0f;
     std::int32_t quotaBalls = 300;
-    int derivations = 0;
-    settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls, table,
-                             curves, &derivations);
-    EXPECT_EQ(derivations, 999);
+    EXPECT_EQ(settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
+                                       table, curves)
+                  .derivations,
+              999);
     EXPECT_EQ(quotaBalls, 150);
 
     // With nothing lost it settles at the first derivation.
     curves = curvesFor(300.0f, 300, table);
-    settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, parTotal, quotaBalls, table,
-                             curves, &derivations);
-    EXPECT_EQ(derivations, 1);
+    EXPECT_EQ(settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, parTotal, quotaBalls,
+                                       table, curves)
+                  .derivations,
+              1);
     EXPECT_EQ(parTotal, 250.0f);
 }
 

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "curves/calibration_table.h"
-#include "driver/number_entry.h"
-#include "driver/stop.h"
+#include "ground/number_entry.h"
+#include "ground/stop.h"
 #include "support/dialogue.h"
 #include "support/stop_message.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "curves/calibration_table.h"
-#include "driver/stop.h"
+#include "ground/stop.h"
 #include "fuzz_check.h"
 #include "support/stop_message.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "driver/console.h"
-#include "driver/free_form_reader.h"
-#include "driver/number_entry.h"
-#include "driver/stop.h"
+#include "ground/free_form_reader.h"
+#include "ground/number_entry.h"
+#include "ground/stop.h"
 #include "fuzz_check.h"
 #include "support/stop_message.h"
 

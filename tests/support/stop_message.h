@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "driver/quoted_entry.h"
+#include "ground/quoted_entry.h"
 
 struct StopMessage {
     std::string fault;   // empty when the message is as it must be

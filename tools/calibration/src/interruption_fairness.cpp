@@ -17,6 +17,7 @@
 #include "driver/console.h"
 #include "driver/match_format.h"
 #include "driver/par_files.h"
+#include "driver/calibration_store.h"
 
 namespace calib {
 
@@ -61,6 +62,13 @@ int figureAfter(const std::string& text, const std::string& lineStart, const std
 
 }  // namespace
 
+// PARBALL and PAROVER are not wanted here.
+class DiscardedParScoreFiles : public ParScoreFiles {
+public:
+    void open(std::string_view) override {}
+    void replace(std::initializer_list<ParFileContent>) override {}
+};
+
 struct TargetCalculator::Impl {
     const MatchFormat* format;
     CalibrationTable table;
@@ -71,7 +79,7 @@ struct TargetCalculator::Impl {
         std::ostringstream out;
         std::ostringstream errors;
         Console console(in, out);
-        MemoryParScoreFiles files;
+        DiscardedParScoreFiles files;
         CalibrationStore calibration([this] { return table; });
         runCases(*format, console, files, calibration, errors);
         return out.str();

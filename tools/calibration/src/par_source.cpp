@@ -9,7 +9,8 @@
 #include "curves/calibration_table.h"
 #include "curves/cometd.h"
 #include "curves/scoring_curves.h"
-#include "driver/par_tables.h"
+#include "curves/curve_at.h"
+#include "driver/calibration_search.h"
 #else
 #include "calibration_file.h"
 #endif

@@ -41,7 +41,8 @@ using Rows = std::array<std::array<double, 11>, 600>;
 Rows shippedRows(Format format) {
     const std::string path = shippedPath(format);
 #ifdef KARVO_HAVE_CORE
-    const CalibrationTable table = loadCalibrationFile(path);
+    std::istringstream in(readFile(path));
+    const CalibrationTable table = readCalibrationTable(in, path);
     Rows rows{};
     for (std::size_t r = 0; r < 600; ++r) {
         for (std::size_t c = 0; c < 11; ++c) {

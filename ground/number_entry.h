@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/free_form_reader.h"
+#include "ground/free_form_reader.h"
 
 class NumberEntry {
 public:

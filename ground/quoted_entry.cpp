@@ -1,4 +1,4 @@
-#include "driver/quoted_entry.h"
+#include "ground/quoted_entry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "driver/integer_field.h"
+#include "ground/integer_field.h"
 
 std::string integerField(std::int64_t value, int width)
 {

@@ -1,4 +1,4 @@
-#include "driver/free_form_reader.h"
+#include "ground/free_form_reader.h"
 
 #include <string>
 

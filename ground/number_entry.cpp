@@ -1,11 +1,11 @@
-#include "driver/number_entry.h"
+#include "ground/number_entry.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "driver/quoted_entry.h"
-#include "driver/stop.h"
+#include "ground/quoted_entry.h"
+#include "ground/stop.h"
 
 namespace {
 
