@@ -12,6 +12,9 @@
 // 20-over program too (a full 20-over innings stands at 40 percent).
 constexpr double referenceInningsBalls = 300.0;
 
+// The same in both formats.
+constexpr int ballsPerOver = 6;
+
 constexpr int curvePoints = 101;
 constexpr int wicketColumns = 10;
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-// The same in both programs.
-constexpr int ballsPerOver = 6;
+#include "curves/scoring_curves.h"
 
 struct MatchFormat {
     std::int32_t maxOvers;

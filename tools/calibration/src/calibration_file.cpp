@@ -181,31 +181,4 @@ std::string calibrationText(const CalibrationSet& set) {
     return text;
 }
 
-std::array<std::array<double, 11>, 600> parseCalibrationText(const std::string& text) {
-    std::array<std::array<double, 11>, 600> rows{};
-    std::istringstream in(text);
-    std::string line;
-    int row = 0;
-    while (row < 600 && std::getline(in, line)) {
-        std::replace(line.begin(), line.end(), ',', ' ');
-        std::istringstream fields(line);
-        int count = 0;
-        double value = 0.0;
-        while (count < 11 && fields >> value) {
-            rows[row][count++] = value;
-        }
-        if (count == 0) {
-            continue;
-        }
-        if (count != 11) {
-            throw std::runtime_error("calibration record " + std::to_string(row + 1) + " is short");
-        }
-        ++row;
-    }
-    if (row != 600) {
-        throw std::runtime_error("calibration text holds " + std::to_string(row) + " records, not 600");
-    }
-    return rows;
-}
-
 }  // namespace calib

@@ -73,8 +73,4 @@ std::string formatValue(double value);
 // The file text: 600 records, one per line, eleven numbers each.
 std::string calibrationText(const CalibrationSet& set);
 
-// Parses calibration text written by calibrationText (one record per line,
-// blank or comma separated) into rows[600][11]; throws on a short file.
-std::array<std::array<double, 11>, 600> parseCalibrationText(const std::string& text);
-
 }  // namespace calib

@@ -41,6 +41,7 @@ CsvTable::CsvTable(const std::string& path) : reader_(path), path_(path) {
         if (!reader_.next(header)) {
             throw std::runtime_error("no header line in " + path);
         }
+        ++lineNumber_;
     } while (!header.empty() && header[0] == '#');
     const std::vector<std::string> names = splitCsvLine(header);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -50,6 +51,7 @@ CsvTable::CsvTable(const std::string& path) : reader_(path), path_(path) {
 
 bool CsvTable::next() {
     while (reader_.next(line_)) {
+        ++lineNumber_;
         if (line_.empty()) {
             continue;
         }
@@ -69,8 +71,10 @@ bool CsvTable::next() {
         } else {
             fields_ = splitCsvLine(line_);
         }
-        if (fields_.size() < columns_.size()) {
-            fields_.resize(columns_.size());
+        if (fields_.size() != columns_.size()) {
+            throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ": " +
+                                     std::to_string(fields_.size()) + " fields where the header names " +
+                                     std::to_string(columns_.size()));
         }
         return true;
     }
@@ -87,18 +91,41 @@ std::size_t CsvTable::column(const std::string& name) const {
 
 const std::string& CsvTable::field(std::size_t index) const { return fields_.at(index); }
 
-int CsvTable::intField(std::size_t index, int fallback) const {
-    const std::string& text = fields_.at(index);
-    int value = fallback;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : fallback;
+namespace {
+
+// The whole of `text` as a number of type T.
+template <typename T>
+bool parseWhole(const std::string& text, T& value) {
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
-double CsvTable::doubleField(std::size_t index, double fallback) const {
-    const std::string& text = fields_.at(index);
-    double value = fallback;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : fallback;
+}  // namespace
+
+void CsvTable::fail(std::size_t index, const std::string& what) const {
+    throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ":" + std::to_string(index + 1) + ": " +
+                             what);
+}
+
+int CsvTable::intField(std::size_t index) const {
+    int value = 0;
+    if (!parseWhole(field(index), value)) {
+        fail(index, "\"" + field(index) + "\" is not a whole number");
+    }
+    return value;
+}
+
+int CsvTable::intFieldOr(std::size_t index, int absent) const {
+    return field(index).empty() ? absent : intField(index);
+}
+
+double CsvTable::doubleField(std::size_t index) const {
+    double value = 0.0;
+    if (!parseWhole(field(index), value)) {
+        fail(index, "\"" + field(index) + "\" is not a number");
+    }
+    return value;
 }
 
 }  // namespace calib

@@ -24,12 +24,12 @@ ResourceTable2002 loadResourceTable2002(const std::string& path) {
         cw[w] = csv.column(name);
     }
     while (csv.next()) {
-        const int left = csv.intField(cLeft, -1);
+        const int left = csv.intField(cLeft);
         if (left < 0 || left > 50) {
             continue;
         }
         for (int w = 0; w < 10; ++w) {
-            table[left][w] = csv.doubleField(cw[w], 0.0);
+            table[left][w] = csv.doubleField(cw[w]);
         }
         seen[left] = true;
     }
@@ -235,6 +235,57 @@ std::string fairnessMarkdown(const std::vector<GroupFigures>& groups) {
         text += line;
     }
     return text;
+}
+
+// On-par chance by year and group of wickets, ours against the 2002 table.
+std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) {
+    std::string text =
+        "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
+        "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+    int lastYear = fromYear;
+    for (const ChaseState& s : states) {
+        lastYear = std::max(lastYear, s.year);
+    }
+    for (int year = fromYear; year <= lastYear + 1; ++year) {
+        const bool pooled = year == lastYear + 1;
+        std::array<std::vector<const ChaseState*>, 4> groups;
+        for (const ChaseState& s : states) {
+            if (pooled ? s.year < fromYear : s.year != year) {
+                continue;
+            }
+            groups[0].push_back(&s);
+            groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+        }
+        if (groups[0].empty()) {
+            continue;
+        }
+        char line[300];
+        const FairnessFigures all = fairness(groups[0], false);
+        std::snprintf(line, sizeof line, "| %s%d%s | %zu | %.3f ± %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
+                      pooled ? "from " : "", pooled ? fromYear : year, pooled ? " on" : "", groups[0].size(),
+                      all.onParChance, all.onParStdError, fairness(groups[1], false).onParChance,
+                      fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
+                      fairness(groups[0], true).onParChance, fairness(groups[0], false).picksWinner,
+                      fairness(groups[0], true).picksWinner);
+        text += line;
+    }
+    return text;
+}
+
+// One line of figures: on-par chance overall and by group of wickets, and
+// how often above par picks the winner, ours and the 2002 table's.
+std::string summaryLine(const std::vector<ChaseState>& states) {
+    std::array<std::vector<const ChaseState*>, 4> groups;
+    for (const ChaseState& s : states) {
+        groups[0].push_back(&s);
+        groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "%5zu %.3f %.3f %.3f %.3f picks %.4f vs %.4f", groups[0].size(),
+                  fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
+                  fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
+                  fairness(groups[0], false).picksWinner, fairness(groups[0], true).picksWinner);
+    return line;
 }
 
 }  // namespace calib

@@ -68,4 +68,12 @@ std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format f
 // A Markdown table of the breakdown.
 std::string fairnessMarkdown(const std::vector<GroupFigures>& groups);
 
+// On-par chance by year (and pooled from `fromYear` on) and by group of
+// wickets, ours against the 2002 table.
+std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
+
+// One line of figures: on-par chance overall and by group of wickets, and
+// how often above par picks the winner, ours and the 2002 table's.
+std::string summaryLine(const std::vector<ChaseState>& states);
+
 }  // namespace calib

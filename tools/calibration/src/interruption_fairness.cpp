@@ -12,12 +12,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "curves/calibration_table.h"
-#include "driver/case_flow.h"
-#include "driver/console.h"
-#include "driver/match_format.h"
-#include "driver/par_files.h"
-#include "driver/calibration_store.h"
+#include "curves/cometd.h"
+#include "first_innings/first_innings_target.h"
+#include "ground/integer_field.h"
+#include "ground/stop.h"
+#include "second_innings/between_innings_target.h"
+#include "second_innings/revised_target.h"
 
 namespace calib {
 
@@ -42,79 +42,73 @@ const InterruptionPlan& planFor(Format format) {
 constexpr double kMovedFar = 0.05;  // a chance moved by more than 5 percentage points
 constexpr int kBootstrapDraws = 400;
 
-// The figure after `marker` on the first line of `text` that holds `marker`.
-int figureAfter(const std::string& text, const std::string& lineStart, const std::string& marker) {
-    const std::size_t line = text.find(lineStart);
-    if (line == std::string::npos) {
-        return -1;
-    }
-    const std::size_t at = text.find(marker, line);
-    const std::size_t end = text.find('\n', line);
-    if (at == std::string::npos || at > end) {
-        return -1;
-    }
-    const std::string field = text.substr(at + marker.size(), end - at - marker.size());
-    char* rest = nullptr;
-    const long value = std::strtol(field.c_str(), &rest, 10);
-    return rest == field.c_str() ? -1 : static_cast<int>(value);
+// The target as the program shows it: a figure too wide for its field shows
+// as asterisks, which is no target.
+int shownTarget(std::int32_t target, int width) {
+    return integerField(target, width).front() == '*' ? -1 : target;
 }
 
+// The widths of the target fields: between the innings and in the chase, and
+// after team-1's innings was cut short.
+constexpr int kChaseTargetWidth = 3;
+constexpr int kFirstInningsTargetWidth = 5;
 
 }  // namespace
 
-// PARBALL and PAROVER are not wanted here.
-class DiscardedParScoreFiles : public ParScoreFiles {
-public:
-    void open(std::string_view) override {}
-    void replace(std::initializer_list<ParFileContent>) override {}
-};
-
-struct TargetCalculator::Impl {
-    const MatchFormat* format;
-    CalibrationTable table;
-    int overs;
-
-    std::string run(const std::string& script) const {
-        std::istringstream in(script);
-        std::ostringstream out;
-        std::ostringstream errors;
-        Console console(in, out);
-        DiscardedParScoreFiles files;
-        CalibrationStore calibration([this] { return table; });
-        runCases(*format, console, files, calibration, errors);
-        return out.str();
-    }
-};
-
-TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText) : impl_(new Impl) {
-    impl_->format = format == Format::odi ? &odiFormat : &t20Format;
-    impl_->overs = formatInfo(format).overs;
+TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText)
+    : quotaBalls_(formatInfo(format).quotaBalls) {
     std::istringstream in(calibrationText);
-    impl_->table = readCalibrationTable(in, std::string(impl_->format->calibrationFileName));
+    table_ = readCalibrationTable(in, formatInfo(format).calibrationName);
 }
 
-TargetCalculator::~TargetCalculator() { delete impl_; }
-
+// A stoppage in the chase of team-1's total, with no earlier one and no
+// penalty runs.
 int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const {
-    // Title screen, overs, no stoppage in team-1's innings, its total, none
-    // between the innings, a stoppage in the chase, no further one.
-    std::ostringstream script;
-    script << "\n" << impl_->overs << "\nn\n" << team1Total << "\nn\ny\n" << stopOvers << ",0\n" << wicketsLost
-           << "\n" << rescheduledOvers << ",0\n0\nn\n0\nN\nN\n";
-    return figureAfter(impl_->run(script.str()), "The target score for team-2 In", "Overs=");
+    try {
+        ScoringCurves curves;
+        const auto parTotal = static_cast<float>(team1Total);
+        cometd(parTotal, quotaBalls_, table_, curves);
+        const ParRule rule{quotaBalls_, parTotal, 0.0f, 0.0f};
+        const std::int32_t stopBalls = ballsPerOver * stopOvers;
+        const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
+        const RevisedChaseTarget revised =
+            reviseChaseTarget(curves.progress, rule, at, stopBalls, ballsPerOver * rescheduledOvers - stopBalls, 0);
+        return shownTarget(revised.revisedTarget, kChaseTargetWidth);
+    } catch (const StopProgram&) {
+        return -1;
+    }
 }
 
 int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const {
-    std::ostringstream script;
-    script << "\n" << impl_->overs << "\nn\n" << team1Total << "\ny\n" << oversGiven << "\nn\nN\n";
-    return figureAfter(impl_->run(script.str()), "The target score for Team-2 in", "Overs =");
+    try {
+        ScoringCurves curves;
+        const auto parTotal = static_cast<float>(team1Total);
+        cometd(parTotal, quotaBalls_, table_, curves);
+        const float quotaProgress = progressOfQuota(curves.progress, quotaBalls_);
+        const float ratio = resourceRatioOfBallsGiven(curves.progress, ballsPerOver * oversGiven, quotaProgress);
+        return shownTarget(reducedTarget(parTotal, ratio).target, kChaseTargetWidth);
+    } catch (const StopProgram&) {
+        return -1;
+    }
 }
 
+// Team-1's innings ended at a stoppage: cut to the balls already bowled.
 int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const {
-    std::ostringstream script;
-    script << "\n" << impl_->overs << "\ny\n" << stopOvers << ",0\n" << wicketsLost << "\n" << stopOvers << ",0\n"
-           << team1Runs << "\n\nn\nn\nN\n";
-    return figureAfter(impl_->run(script.str()), "The target score for team-2 In", "Overs=");
+    try {
+        ScoringCurves curves;
+        deriveStartingCurves(table_, curves);
+        const std::int32_t stopBalls = ballsPerOver * stopOvers;
+        Team1Stoppages stoppages;
+        stoppages.records[0] = recordStoppage(stopBalls, quotaBalls_, wicketsLost, stopBalls);
+        stoppages.count = 1;
+        float parTotal = 0.0f;
+        std::int32_t quotaBalls = quotaBalls_;
+        const SettledTarget settled = settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_,
+                                                               parTotal, quotaBalls, table_, curves);
+        return shownTarget(settled.targetRuns, kFirstInningsTargetWidth);
+    } catch (const StopProgram&) {
+        return -1;
+    }
 }
 
 void judge(VirtualInterruption& c, const WinModels& models) {

@@ -4,40 +4,40 @@
 //    rescheduled to fewer overs);
 //  - overs lost between the innings;
 //  - team-1's innings ended at a stoppage, team-2 given the same overs.
-// Each revised target is what the programs themselves show for that case:
-// the whole dialogue is run in memory on the calibration in question. The
+// Each revised target is what the programs themselves show for that case,
+// from their own arithmetic on the calibration in question. The
 // win models then give team-2's chance just before the interruption and
 // just after it with the revised target; dP is the difference (negative:
 // the revised target favours team-1).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "curves/calibration_table.h"
 #include "match_data.h"
 #include "virtual_interruption.h"
 #include "win_models.h"
 
 namespace calib {
 
-// The programs' dialogue, run in memory on one calibration text.
+// The targets the programs show, from their own arithmetic on one
+// calibration text.
 class TargetCalculator {
 public:
     TargetCalculator(Format format, const std::string& calibrationText);
-    ~TargetCalculator();
-    TargetCalculator(const TargetCalculator&) = delete;
-    TargetCalculator& operator=(const TargetCalculator&) = delete;
 
     // Team-2's target, or -1 when the program shows none (a target too
-    // wide for its field, or a case the program refuses).
+    // wide for its field, or a case the program stops at).
     int chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const;
     int betweenInnings(int team1Total, int oversGiven) const;
     int firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const;
 
 private:
-    struct Impl;
-    Impl* impl_;
+    CalibrationTable table_;
+    std::int32_t quotaBalls_;
 };
 
 // The virtual interruptions of every uninterrupted match of `judged` with a

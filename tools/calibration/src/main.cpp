@@ -1,13 +1,9 @@
 // karvo_calibrate: fits the calibration files D502014 and D202014 from the
 // ball-by-ball match data, and measures how fair their par scores are.
 //
-//   karvo_calibrate fit      [--data DIR] [--out DIR]
-//   karvo_calibrate evaluate [--data DIR] [--calibration DIR]
-//   karvo_calibrate report   [--data DIR] [--calibration DIR] [--plots DIR]
-//   karvo_calibrate model    [--data DIR]
-//   karvo_calibrate holdout  [--data DIR] [--scratch DIR] [--folds N]
-//                            [--odi-cutoff DATE] [--t20-cutoff DATE]
-//                            [--odi-settings K=V,...] [--t20-settings K=V,...]
+//   karvo_calibrate COMMAND [OPTION VALUE]...
+//
+// usage() below lists every command and option.
 //
 // holdout measures the par scores out of sample: curves fitted on the
 // matches before the cut-off are judged on the later matches, and, for
@@ -53,10 +49,23 @@ namespace {
 using namespace calib;
 
 int usage() {
-    std::cerr << "usage: karvo_calibrate fit|evaluate|report|model|holdout [--data DIR] [--out DIR]"
-                 " [--calibration DIR] [--plots DIR] [--scratch DIR] [--folds N]"
-                 " [--odi-cutoff DATE] [--t20-cutoff DATE] [--odi-settings K=V,...]"
-                 " [--t20-settings K=V,...]\n";
+    std::cerr << "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
+                 "commands:\n"
+                 "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
+                 "                 --odi-settings, --t20-settings)\n"
+                 "  evaluate       fairness of the par scores (--data, --calibration)\n"
+                 "  report         evaluate, and draw the plots (--plots)\n"
+                 "  model          the fitted scoring model's figures (--data)\n"
+                 "  holdout        out-of-sample fairness (--scratch, --folds, --odi-cutoff, --t20-cutoff,\n"
+                 "                 --odi-settings, --t20-settings)\n"
+                 "  trials         chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
+                 "                 --odi-cutoff, --t20-cutoff, --scratch)\n"
+                 "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
+                 "                 --breakdown yes, --models yes, --plots-out yes, --draws N)\n"
+                 "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
+                 "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
+                 "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
+                 "         --models yes|no --plots-out yes|no --draws N\n";
     return 2;
 }
 
@@ -90,14 +99,10 @@ int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::
     return 0;
 }
 
-std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
-
 int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, const std::string& plotsDir,
                 bool plots) {
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
-    std::printf("par scores from %s\n\n",
-                ParSource::usesProgramsLibrary() ? "the programs' own library (cometd, plainParScore)"
-                                                 : "the tool's copy of the programs' arithmetic");
+    std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(dataDir, format);
@@ -181,57 +186,6 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
     writeFile(path, calibrationText(buildCalibration(model, format, options)));
     ParSource pars(path);
     return chaseStates(judged, pars, table2002);
-}
-
-// On-par chance by year and group of wickets, ours against the 2002 table.
-std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) {
-    std::string text =
-        "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
-        "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
-    int lastYear = fromYear;
-    for (const ChaseState& s : states) {
-        lastYear = std::max(lastYear, s.year);
-    }
-    for (int year = fromYear; year <= lastYear + 1; ++year) {
-        const bool pooled = year == lastYear + 1;
-        std::array<std::vector<const ChaseState*>, 4> groups;
-        for (const ChaseState& s : states) {
-            if (pooled ? s.year < fromYear : s.year != year) {
-                continue;
-            }
-            groups[0].push_back(&s);
-            groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
-        }
-        if (groups[0].empty()) {
-            continue;
-        }
-        char line[300];
-        const FairnessFigures all = fairness(groups[0], false);
-        std::snprintf(line, sizeof line, "| %s%d%s | %zu | %.3f ± %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
-                      pooled ? "from " : "", pooled ? fromYear : year, pooled ? " on" : "", groups[0].size(),
-                      all.onParChance, all.onParStdError, fairness(groups[1], false).onParChance,
-                      fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
-                      fairness(groups[0], true).onParChance, fairness(groups[0], false).picksWinner,
-                      fairness(groups[0], true).picksWinner);
-        text += line;
-    }
-    return text;
-}
-
-// One line of figures: on-par chance overall and by group of wickets, and
-// how often above par picks the winner, ours and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states) {
-    std::array<std::vector<const ChaseState*>, 4> groups;
-    for (const ChaseState& s : states) {
-        groups[0].push_back(&s);
-        groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
-    }
-    char line[200];
-    std::snprintf(line, sizeof line, "%5zu %.3f %.3f %.3f %.3f picks %.4f vs %.4f", groups[0].size(),
-                  fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
-                  fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
-                  fairness(groups[0], false).picksWinner, fairness(groups[0], true).picksWinner);
-    return line;
 }
 
 // Trials of the chase settings: the curves of each setting in the grid,

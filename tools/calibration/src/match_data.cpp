@@ -65,19 +65,19 @@ MatchData loadMatchData(const std::string& dataDir, Format format) {
             match.date = table.field(cDate);
             match.competition = table.field(cCompetition);
             match.venue = table.field(cVenue);
-            match.uninterrupted = table.intField(cUninterrupted) == 1;
-            match.firstTotal = table.intField(cInn1Runs, -1);
+            match.uninterrupted = table.intFieldOr(cUninterrupted, 0) == 1;
+            match.firstTotal = table.intFieldOr(cInn1Runs, -1);
             const std::string& winner = table.field(cWinner);
             if (!winner.empty() && !table.field(cInn2Team).empty()) {
                 match.secondWon = winner == table.field(cInn2Team) ? 1 : 0;
             }
             match.tie = table.field(cResult) == "tie";
-            match.targetRuns = table.intField(cTargetRuns, -1);
-            match.targetBalls = table.intField(cTargetBalls, -1);
+            match.targetRuns = table.intFieldOr(cTargetRuns, -1);
+            match.targetBalls = table.intFieldOr(cTargetBalls, -1);
             const bool shorter = match.targetBalls > 0 && match.targetBalls < info.quotaBalls;
             const bool equalShorterInnings = table.field(cMethod).empty() && match.targetRuns == match.firstTotal + 1;
-            match.chaseBeganShort = shorter && table.intField(cIncomplete, 0) == 0 &&
-                                    (table.intField(cInn1Shortened, 0) == 1 || equalShorterInnings);
+            match.chaseBeganShort = shorter && table.intFieldOr(cIncomplete, 0) == 0 &&
+                                    (table.intFieldOr(cInn1Shortened, 0) == 1 || equalShorterInnings);
             byId.emplace(match.id, data.matches.size());
             data.matches.push_back(std::move(match));
         }

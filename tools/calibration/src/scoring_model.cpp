@@ -21,6 +21,20 @@ constexpr int kOdiTargetBin = 20;  // runs of target per group of chases
 constexpr int kT20TargetBin = 10;
 constexpr double kInningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
 constexpr double kInningsWicketsPrior = 3.0;  // wickets of prior weight on it
+// The proportional fits run a fixed number of sweeps, so that every run gives
+// the same bytes; by the last sweep no log-rate may still move by more than
+// kSettledWithin, or the fit has not converged and the tool stops.
+constexpr int kAdditiveFitSweeps = 200;
+constexpr int kInningsFactorSweeps = 60;
+constexpr double kSettledWithin = 1e-4;
+
+// Stops the tool when a fit's last sweep still moved a figure by `lastChange`.
+void requireSettled(double lastChange, const char* fit) {
+    if (!(lastChange <= kSettledWithin)) {
+        throw std::runtime_error(std::string(fit) + " did not converge: its last sweep still moved a log-rate by " +
+                                 std::to_string(lastChange));
+    }
+}
 
 using Grid = std::vector<std::array<double, kWicketStates>>;
 
@@ -73,7 +87,9 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
     }
     const double overall = std::log(totalObserved / totalExposure);
     std::fill(a.begin(), a.end(), overall);
-    for (int iteration = 0; iteration < 200; ++iteration) {
+    double lastChange = 0.0;
+    for (int iteration = 0; iteration < kAdditiveFitSweeps; ++iteration) {
+        lastChange = 0.0;
         for (int w = 0; w < kWicketStates; ++w) {
             double o = 0.0;
             double e = 0.0;
@@ -82,7 +98,9 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
                 e += exposure[n][w] * std::exp(a[n]);
             }
             // A light prior keeps a state with almost no data near the rest.
-            b[w] = std::log((o + 1.0) / (e + 1.0 / std::exp(b[w])));
+            const double updated = std::log((o + 1.0) / (e + 1.0 / std::exp(b[w])));
+            lastChange = std::max(lastChange, std::fabs(updated - b[w]));
+            b[w] = updated;
         }
         for (int n = 1; n <= quota; ++n) {
             double o = 0.0;
@@ -91,9 +109,12 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
                 o += observed[n][w];
                 e += exposure[n][w] * std::exp(b[w]);
             }
-            a[n] = e > 0.0 && o > 0.0 ? std::log(o / e) : overall;
+            const double updated = e > 0.0 && o > 0.0 ? std::log(o / e) : overall;
+            lastChange = std::max(lastChange, std::fabs(updated - a[n]));
+            a[n] = updated;
         }
     }
+    requireSettled(lastChange, "the additive rate fit");
     // Smooth a[n], weighting each ball by its exposure.
     std::vector<double> smooth(a.size(), overall);
     for (int n = 1; n <= quota; ++n) {
@@ -184,7 +205,9 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
     std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
     std::array<double, kWicketStates> b{};
     std::vector<double> u(innings.size(), 1.0);
-    for (int iteration = 0; iteration < 60; ++iteration) {
+    double lastChange = 0.0;
+    for (int iteration = 0; iteration < kInningsFactorSweeps; ++iteration) {
+        lastChange = 0.0;
         std::vector<double> on(a.size(), 0.0), en(a.size(), 0.0);
         std::array<double, kWicketStates> ow{}, ew{};
         for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -194,7 +217,9 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
             }
         }
         for (int n = 1; n <= quota; ++n) {
-            a[n] = on[n] > 0.0 && en[n] > 0.0 ? std::log(on[n] / en[n]) : 0.0;
+            const double updated = on[n] > 0.0 && en[n] > 0.0 ? std::log(on[n] / en[n]) : 0.0;
+            lastChange = std::max(lastChange, std::fabs(updated - a[n]));
+            a[n] = updated;
         }
         for (std::size_t i = 0; i < innings.size(); ++i) {
             for (const BallRecord& ball : innings[i]) {
@@ -203,7 +228,9 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
             }
         }
         for (int w = 0; w < kWicketStates; ++w) {
-            b[w] = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
+            const double updated = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
+            lastChange = std::max(lastChange, std::fabs(updated - b[w]));
+            b[w] = updated;
         }
         double sumE = 0.0, sumUE = 0.0;
         for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -221,6 +248,7 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
             factor *= sumE / sumUE;
         }
     }
+    requireSettled(lastChange, "the fit of each side's factor");
     return u;
 }
 
@@ -303,26 +331,6 @@ std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int 
 
 bool usableFirstInnings(const Match& match) {
     return match.uninterrupted && match.firstTotal > 0 && !match.first.empty();
-}
-
-StateCounts countStates(const MatchData& data) {
-    const int quota = formatInfo(data.format).quotaBalls;
-    StateCounts counts;
-    counts.quotaBalls = quota;
-    counts.balls.assign(static_cast<std::size_t>(quota) + 1, {});
-    counts.runs.assign(static_cast<std::size_t>(quota) + 1, {});
-    counts.wickets.assign(static_cast<std::size_t>(quota) + 1, {});
-    for (const Match& match : data.matches) {
-        if (!usableFirstInnings(match)) {
-            continue;
-        }
-        for (const BallRecord& ball : legalBalls(match.first, quota)) {
-            counts.balls[ball.ballsLeft][ball.wicketsLost] += 1.0;
-            counts.runs[ball.ballsLeft][ball.wicketsLost] += ball.runs;
-            counts.wickets[ball.ballsLeft][ball.wicketsLost] += ball.wickets;
-        }
-    }
-    return counts;
 }
 
 double recencyWeight(double age, double halfLifeYears) {

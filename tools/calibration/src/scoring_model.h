@@ -65,8 +65,6 @@ std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int 
 // True for a match whose first innings the model learns from.
 bool usableFirstInnings(const Match& match);
 
-StateCounts countStates(const MatchData& data);
-
 // Weight of a match played `age` years before the latest one, for a
 // half-life of `halfLifeYears` (0: every match weighs 1).
 double recencyWeight(double age, double halfLifeYears);

@@ -9,15 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "calibration_file.h"
+#include "csv_table.h"
 #include "evaluation.h"
 #include "further_runs.h"
 #include "match_data.h"
 #include "par_source.h"
 #include "scoring_model.h"
 
-#ifdef KARVO_HAVE_CORE
 #include "curves/calibration_table.h"
-#endif
 
 namespace {
 
@@ -36,11 +35,9 @@ std::string shippedPath(Format format) {
 
 using Rows = std::array<std::array<double, 11>, 600>;
 
-// The shipped file as the programs read it: through their own reader when
-// the programs' library is built alongside, else through the tool's parser.
+// The shipped file as the programs read it, through their own reader.
 Rows shippedRows(Format format) {
     const std::string path = shippedPath(format);
-#ifdef KARVO_HAVE_CORE
     std::istringstream in(readFile(path));
     const CalibrationTable table = readCalibrationTable(in, path);
     Rows rows{};
@@ -50,9 +47,6 @@ Rows shippedRows(Format format) {
         }
     }
     return rows;
-#else
-    return parseCalibrationText(readFile(path));
-#endif
 }
 
 double value(const Rows& rows, int band, int percent, int column) {
@@ -377,3 +371,64 @@ TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A CSV file in the build tree's scratch folder, removed when done.
+class CsvFile {
+public:
+    CsvFile(const std::string& name, const std::string& text) : path_(std::string(KARVO_CALIB_SCRATCH) + "/" + name) {
+        std::filesystem::create_directories(KARVO_CALIB_SCRATCH);
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~CsvFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The message of the error reading every row of `path` as whole numbers.
+std::string csvError(const std::string& path) {
+    try {
+        CsvTable table(path);
+        while (table.next()) {
+            table.intField(table.column("runs"));
+            table.intFieldOr(table.column("target"), -1);
+        }
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(CsvTable, AnythingMalformedStopsWithTheFileLineAndColumn) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* where;  // after the path
+    } const cases[] = {
+        {"letters in a number", "id,runs,target\n1,12,13\n2,1x,3\n", ":3:2: \"1x\" is not a whole number"},
+        {"empty required field", "id,runs,target\n1,,13\n", ":2:2: \"\" is not a whole number"},
+        {"a decimal for a whole number", "id,runs,target\n1,12,13.5\n", ":2:3: \"13.5\" is not a whole number"},
+        {"short row", "id,runs,target\n1,12\n", ":2: 2 fields where the header names 3"},
+        {"long row", "# comment\nid,runs,target\n\n1,12,13,14\n", ":4: 4 fields where the header names 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvFile file("strict.csv", c.text);
+        EXPECT_EQ(csvError(file.path()), file.path() + c.where);
+    }
+}
+
+TEST(CsvTable, AnEmptyOptionalFieldIsAbsentAndQuotedCommasStayInTheField) {
+    const CsvFile file("quoted.csv", "id,venue,runs,target\n7,\"Napier, McLean Park\",250,\n");
+    CsvTable table(file.path());
+    ASSERT_TRUE(table.next());
+    EXPECT_EQ(table.field(table.column("venue")), "Napier, McLean Park");
+    EXPECT_EQ(table.intField(table.column("runs")), 250);
+    EXPECT_EQ(table.intFieldOr(table.column("target"), -1), -1);
+    EXPECT_FALSE(table.next());
+}

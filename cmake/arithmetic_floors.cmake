@@ -1,0 +1,27 @@
+# The two lowest floors: karvo_ground and karvo_arithmetic. The calibration
+# tool's stand-alone build includes this file too, so that it is built on the
+# very sources the programs are.
+get_filename_component(karvo_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+add_library(karvo_ground STATIC
+  ${karvo_source_root}/ground/free_form_reader.cpp
+  ${karvo_source_root}/ground/integer_field.cpp
+  ${karvo_source_root}/ground/number_entry.cpp
+  ${karvo_source_root}/ground/quoted_entry.cpp
+)
+target_include_directories(karvo_ground PUBLIC ${karvo_source_root})
+
+add_library(karvo_arithmetic STATIC
+  ${karvo_source_root}/curves/calibration_table.cpp
+  ${karvo_source_root}/curves/curve_at.cpp
+  ${karvo_source_root}/curves/cometd.cpp
+  ${karvo_source_root}/first_innings/first_innings_target.cpp
+  ${karvo_source_root}/second_innings/anchored_par.cpp
+  ${karvo_source_root}/second_innings/between_innings_target.cpp
+  ${karvo_source_root}/second_innings/revised_target.cpp
+)
+target_link_libraries(karvo_arithmetic PUBLIC karvo_ground)
+# Targets depend on the exact rounding of every step: no fused multiply-add,
+# in whatever build includes this file.
+target_compile_options(karvo_ground PRIVATE -ffp-contract=off)
+target_compile_options(karvo_arithmetic PRIVATE -ffp-contract=off)
