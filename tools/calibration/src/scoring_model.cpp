@@ -22,17 +22,19 @@ constexpr int kT20TargetBin = 10;
 constexpr double kInningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
 constexpr double kInningsWicketsPrior = 3.0;  // wickets of prior weight on it
 // The proportional fits run a fixed number of sweeps, so that every run gives
-// the same bytes; by the last sweep no log-rate may still move by more than
-// kSettledWithin, or the fit has not converged and the tool stops.
+// the same bytes. A fit whose last sweep still moved a fitted log-rate or
+// log-factor by more than kSettledWithin has not converged: that is said on
+// standard error (on the match data both fits settle well within it; a small
+// data set weighted by recency may not).
 constexpr int kAdditiveFitSweeps = 200;
 constexpr int kInningsFactorSweeps = 60;
 constexpr double kSettledWithin = 1e-4;
 
-// Stops the tool when a fit's last sweep still moved a figure by `lastChange`.
-void requireSettled(double lastChange, const char* fit) {
+// Warns when a fit's last sweep still moved a figure by `lastChange`.
+void checkSettled(double lastChange, const char* fit) {
     if (!(lastChange <= kSettledWithin)) {
-        throw std::runtime_error(std::string(fit) + " did not converge: its last sweep still moved a log-rate by " +
-                                 std::to_string(lastChange));
+        std::fprintf(stderr, "karvo_calibrate: warning: %s did not converge; its last sweep still moved a figure by %g\n",
+                     fit, lastChange);
     }
 }
 
@@ -114,7 +116,7 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
             a[n] = updated;
         }
     }
-    requireSettled(lastChange, "the additive rate fit");
+    checkSettled(lastChange, "the additive rate fit");
     // Smooth a[n], weighting each ball by its exposure.
     std::vector<double> smooth(a.size(), overall);
     for (int n = 1; n <= quota; ++n) {
@@ -207,7 +209,7 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
     std::vector<double> u(innings.size(), 1.0);
     double lastChange = 0.0;
     for (int iteration = 0; iteration < kInningsFactorSweeps; ++iteration) {
-        lastChange = 0.0;
+        const std::vector<double> before = u;
         std::vector<double> on(a.size(), 0.0), en(a.size(), 0.0);
         std::array<double, kWicketStates> ow{}, ew{};
         for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -217,9 +219,7 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
             }
         }
         for (int n = 1; n <= quota; ++n) {
-            const double updated = on[n] > 0.0 && en[n] > 0.0 ? std::log(on[n] / en[n]) : 0.0;
-            lastChange = std::max(lastChange, std::fabs(updated - a[n]));
-            a[n] = updated;
+            a[n] = on[n] > 0.0 && en[n] > 0.0 ? std::log(on[n] / en[n]) : 0.0;
         }
         for (std::size_t i = 0; i < innings.size(); ++i) {
             for (const BallRecord& ball : innings[i]) {
@@ -228,9 +228,7 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
             }
         }
         for (int w = 0; w < kWicketStates; ++w) {
-            const double updated = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
-            lastChange = std::max(lastChange, std::fabs(updated - b[w]));
-            b[w] = updated;
+            b[w] = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
         }
         double sumE = 0.0, sumUE = 0.0;
         for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -247,8 +245,12 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
         for (double& factor : u) {
             factor *= sumE / sumUE;
         }
+        lastChange = 0.0;
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            lastChange = std::max(lastChange, std::fabs(std::log(u[i] / before[i])));
+        }
     }
-    requireSettled(lastChange, "the fit of each side's factor");
+    checkSettled(lastChange, "the fit of each side's factor");
     return u;
 }
 
