@@ -99,7 +99,7 @@ TEST(CalibrationSearch, TheRunningProgramIsKnown)
 {
     const fs::path program = runningProgram();
     EXPECT_TRUE(program.is_absolute()) << program;
-    EXPECT_EQ(program.filename(), "karvo_tests");
+    EXPECT_EQ(program.filename(), "karvo_disk_tests");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 # Runs one program on a typed input in a fresh scratch folder holding the
-# calibration fixture, and compares standard output, the exit status and both
-# par score files with the expected ones. Expected files that do not exist
-# are not compared (a case that stops early leaves no par files).
+# calibration fixture, and compares standard output, standard error, the exit
+# status and both par score files with the expected ones. Every expected file
+# must exist: a case whose program writes no par file expects an empty one
+# (the files are created when the first case begins). In standard error the
+# scratch folder is written <scratch>, since messages name files by their
+# full path.
 #
 #   cmake -DPROGRAM=... -DCALIBRATION_NAME=D502014 -DCALIBRATION=... \
 #         -DCASE=<folder>/<name> -DWORK=<scratch> -P run_transcript.cmake
@@ -28,8 +31,11 @@ execute_process(COMMAND "${PROGRAM}"
   ERROR_FILE "${WORK}/stderr"
   RESULT_VARIABLE status)
 file(WRITE "${WORK}/status" "${status}\n")
+file(READ "${WORK}/stderr" errors)
+string(REPLACE "${WORK}" "<scratch>" errorsShown "${errors}")
+file(WRITE "${WORK}/stderr" "${errorsShown}")
 
-set(compared stdout status PARBALL PAROVER)
+set(compared stdout stderr status PARBALL PAROVER)
 if(UPDATE)
   foreach(what IN LISTS compared)
     if(EXISTS "${WORK}/${what}")
@@ -40,15 +46,18 @@ if(UPDATE)
 endif()
 
 foreach(what IN LISTS compared)
-  if(EXISTS "${CASE}.${what}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${CASE}.${what}" "${WORK}/${what}"
-                    RESULT_VARIABLE different)
-    if(different)
-      message(FATAL_ERROR "${what} differs from ${CASE}.${what} (see ${WORK})")
-    endif()
+  if(NOT EXISTS "${CASE}.${what}")
+    message(FATAL_ERROR "${CASE}.${what} is missing: every case has all of ${compared}")
+  endif()
+  if(NOT EXISTS "${WORK}/${what}")
+    message(FATAL_ERROR "the program left no ${what} (see ${WORK})")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${CASE}.${what}" "${WORK}/${what}"
+                  RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "${what} differs from ${CASE}.${what} (see ${WORK})")
   endif()
 endforeach()
-file(READ "${WORK}/stderr" errors)
 if(NOT status EQUAL 0 AND errors STREQUAL "")
   message(FATAL_ERROR "stopped with status ${status} but no message")
 endif()

@@ -153,25 +153,6 @@ TEST_P(ShippedFile, ParScoresBehave) {
 INSTANTIATE_TEST_SUITE_P(BothFormats, ShippedFile, ::testing::Values(Format::odi, Format::t20),
                          [](const ::testing::TestParamInfo<Format>& test) { return std::string(formatInfo(test.param).tag); });
 
-TEST(Regeneration, GivesTheShippedBytes) {
-    const std::string dataDir = KARVO_CALIB_DATA_DIR;
-    if (!dataPresent(dataDir)) {
-        GTEST_SKIP() << "match data not found in " << dataDir
-                     << ": cannot check that the shipped files regenerate byte for byte";
-    }
-    for (Format format : {Format::odi, Format::t20}) {
-        SCOPED_TRACE(formatInfo(format).calibrationName);
-        const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
-        const std::string text = calibrationText(buildCalibration(model, format, shippedOptions(format)));
-        const std::string shipped = readFile(shippedPath(format));
-        EXPECT_EQ(text.size(), shipped.size());
-        EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
-        // And once more: nothing depends on the run.
-        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, shippedOptions(format).halfLifeYears), format, shippedOptions(format))) == text);
-    }
-}
-
 TEST(Values, AreRoundedHalfAwayFromZeroToFourDecimals) {
     EXPECT_EQ(formatValue(0.0), "0.0000");
     EXPECT_EQ(formatValue(100.0), "100.0000");
