@@ -185,8 +185,6 @@ TEST(Cometd, FillsFromTheChosenBandsWithIndexZeroForcedToZero)
     const float score = 300.0f;
     const std::int32_t balls = 300;
     cometd(score, balls, table, curves);
-    EXPECT_EQ(score, 300.0f);
-    EXPECT_EQ(balls, 300);
     EXPECT_EQ(curves.progress[0], 0.0f);
     EXPECT_EQ(curves.progress[50], 30.0f);  // band 3 exactly
     for (int w = 0; w < 10; ++w) {
@@ -219,16 +217,15 @@ TEST(Cometd, NoReferenceShareTakesBandSixOrBandOne)
 TEST(Cometd, OneBallReadsTheReferenceCurveAtAThirdOfAPercent)
 {
     // Band 4 at 1 percent holds 1 (straight line), so after one ball the
-    // reference share is (1/3)/100 and 0.5 runs project to about 150: the
-    // middle of bands 1 and 2.
+    // reference share is (1/3)/100 and 0.5 runs project to 150 (149.99999...
+    // in single precision rounds back to 150): the middle of bands 1 and 2,
+    // which hold 10 and 20 for progress and 11 + w and 21 + w for wickets.
     const CalibrationTable table = bandMarkedTable();
     ScoringCurves curves;
     cometd(0.5f, 1, table, curves);
-    const float x = static_cast<float>(100.0 / 300.0);
-    const float g = static_cast<float>(x / 100.0);
-    const float s = static_cast<float>(0.5 / g);
-    const float t = static_cast<float>((s - 100.0) / 100.0);
-    EXPECT_EQ(curves.progress[5], static_cast<float>(10.0 + 10.0 * t));
+    EXPECT_EQ(curves.progress[5], 15.0f);
+    EXPECT_EQ(curves.wickets[0][5], 16.0f);
+    EXPECT_EQ(curves.wickets[9][100], 25.0f);
 }
 
 TEST(CurveAt, InterpolatesBetweenWholePercents)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/dialogue.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ const CalibrationTable& linearTable()
     static const CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
                                                        [](int, int p) { return static_cast<float>(p); });
     return table;
-}
-
-int lineCount(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 std::string lastLine(const std::string& text)
@@ -102,61 +98,14 @@ TEST(ParScoreFiles, ParIsTruncatedNeverRounded)
               "   1      0      99    99    99    99    99    99    99    99    99    99");
 }
 
-const std::string odiTitle =
-    "  \n"
-    "                     ***** WELCOME *****\n"
-    "         ---------------------------------------------\n"
-    "           The KARVO_SYSTEM for setting Target Scores\n"
-    "             in Interrupted Cricket Matches (ODI).\n"
-    "         ---------------------------------------------\n"
-    "         Scoring curves fitted to ball-by-ball records\n"
-    "         of real matches from Cricsheet (cricsheet.org)\n"
-    "  \n"
-    "         Match data: Open Data Commons Attribution\n"
-    "         Licence (ODC-By 1.0)\n"
-    "      \n"
-    "                   Version: September 2014\n"
-    "   \n"
-    "                  Instructions for the Users\n"
-    "                  --------------------------\n"
-    "     This is an interactive programme. You have to just\n"
-    "     keep answering the questions coming on the monitor\n"
-    "      This programme is for ODI Matches (50:50 Format).\n"
-    "            For T20 matches, use VOVEZO20 programme. \n"
-    "  \n"
-    "     AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY\n"
-    "    [The mouse will not be active while executing this programme]\n"
-    "      \n"
-    "         PRESS ENTER TO CONTINUE........\n" +
-    std::string(37, '\n');
-
-const std::string t20Title =
-    "  \n"
-    "                     ***** WELCOME *****\n"
-    "         ---------------------------------------------\n"
-    "           The KARVO_SYSTEM for setting Target Scores\n"
-    "             in Interrupted Cricket Matches (T20).\n"
-    "         ---------------------------------------------\n"
-    "         Scoring curves fitted to ball-by-ball records\n"
-    "         of real matches from Cricsheet (cricsheet.org)\n"
-    "  \n"
-    "         Match data: Open Data Commons Attribution\n"
-    "         Licence (ODC-By 1.0)\n"
-    "      \n"
-    "                  Version: September 2014\n"
-    "   \n"
-    "                 Instructions for the Users\n"
-    "                 --------------------------\n"
-    "     This is an interactive programme. You have to just\n"
-    "     keep answering the questions coming on the monitor\n"
-    "      This programme is for T20 Matches (20:20 Format).\n"
-    "            For ODI matches, use KARVO-ODI program.\n"
-    "  \n"
-    "    AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY\n"
-    "    [The mouse will not be active while executing this programme]\n"
-    "      \n"
-    "   PRESS ENTER TO CONTINUE........\n" +
-    std::string(37, '\n');
+// The title screens are held byte for byte by the transcripts
+// (tests/transcripts); here the dialogue is compared from the quota question.
+std::string afterTitleScreen(const std::string& out)
+{
+    const std::string quotaQuestion = "       \n   Input the number of overs (Each)\n";
+    const auto at = out.find(quotaQuestion);
+    return at == std::string::npos ? out : out.substr(at);
+}
 
 TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
 {
@@ -166,8 +115,7 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
         std::string expected;
     } const cases[] = {
         {odiFormat, "\n50\nn\n249.5\nn\nn\nn\n",
-         odiTitle +
-             "       \n"
+         std::string() + "       \n"
              "   Input the number of overs (Each)\n"
              "  When the match actually starts [50,48,45 etc.]->"
              "  \n"
@@ -187,8 +135,7 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
              "   the batting of team-2 (y/n)->" +
              closingLines + anotherCasePrompt},
         {t20Format, "\n21\n20\nn\n1000\nn\nn\nn\n",
-         t20Title +
-             "       \n"
+         std::string() + "       \n"
              "   Input the number of overs (Each)\n"
              "  When the match actually starts [20,18,15 etc.]->"
              "  \n"
@@ -218,7 +165,8 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
         const DialogueRun run = runDialogue(c.format, c.input, linearTable());
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
-        EXPECT_EQ(run.out, c.expected);
+        EXPECT_EQ(afterTitleScreen(run.out), c.expected);
+        EXPECT_EQ(run.out.find("PRESS ENTER TO CONTINUE"), run.out.rfind("PRESS ENTER TO CONTINUE"));
     }
 }
 
@@ -239,7 +187,7 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
     const std::string atLeastOne = "  \n   Number of overs should be at least 1 \n";
     const std::string complaint = "    Incorrect selection, Please redo\n  \n";
     const std::string firstCase =
-        odiTitle + quota + "  \n   Maximum number of overs should not exceed 50 \n" + quota + atLeastOne + quota +
+        quota + "  \n   Maximum number of overs should not exceed 50 \n" + quota + atLeastOne + quota +
         atLeastOne + quota + "  \n" +
         "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
         "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
@@ -253,9 +201,12 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
         "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + closingLines +
         "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"
         "  \n" + complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
-    ASSERT_EQ(run.out.substr(0, firstCase.size()), firstCase);
+    const std::string title = run.out.substr(0, run.out.find(quota));
+    EXPECT_NE(title.find("WELCOME"), std::string::npos);
+    const std::string dialogue = run.out.substr(title.size());
+    ASSERT_EQ(dialogue.substr(0, firstCase.size()), firstCase);
     // The second case starts again from the title screen.
-    EXPECT_EQ(run.out.substr(firstCase.size(), odiTitle.size()), odiTitle);
+    EXPECT_EQ(dialogue.substr(firstCase.size(), title.size()), title);
     EXPECT_NE(run.out.find("  The target score for Team-2 in 20 Overs &  0 Ball(s)= 101 Runs"), std::string::npos);
     EXPECT_EQ(lineCount(run.files.at("PARBALL")), 3 + 120);
 }
@@ -267,7 +218,7 @@ TEST(CaseFlow, EndOfInputOrANonNumberStopsWithAMessage)
         const DialogueRun run = runDialogue(odiFormat, input, linearTable());
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.errors, "");
-        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
+        EXPECT_EQ(lineCount(run.errors), 1);
     }
 }
 

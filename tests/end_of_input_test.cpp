@@ -11,6 +11,7 @@
 #include <set>
 
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "support/par_table_shape.h"
 
 namespace {
@@ -80,10 +81,6 @@ const std::map<std::string, std::string> earlierFiles = {
     {"PAROVER", "PAROVER of an earlier run\n"},
 };
 
-int lineCount(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
 
 std::string typed(const std::vector<std::string>& lines, std::size_t count)
 {

@@ -2,12 +2,14 @@
 // of the projection and the dialogue that takes the stoppages down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "curves/cometd.h"
 #include "ground/stop.h"
 #include "first_innings/first_innings_target.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -42,21 +44,45 @@ TEST(FirstInningsValuation, NoBallsLostLeavesTheRunsAsTheyAre)
     EXPECT_EQ(v.targetRuns, 251);
 }
 
-TEST(FirstInningsValuation, InningsEndedAtTheStoppageIsWorthTheShareUsed)
+// Straight-line progress (p at p percent) and every wicket curve `slope`
+// times the percent, up to 100.
+ScoringCurves straightCurves(float slope)
 {
-    const CalibrationTable table = smoothTable();
-    const ScoringCurves curves = curvesFor(300.0f, 300, table);
-    const StoppageValuation v = evaluateStoppages(curves, stoppagesOf({stoppage(180, 300, 3, 180)}), 300, 200.0f);
-    // usedShare = W(60 percent) for 3 wickets, nothing after the cut.
-    const float w = curves.wickets[3][60];
-    EXPECT_EQ(v.team1Share, w);
-    // Team-2's 180 balls against team-1's share: smaller, so damped.
-    const float team2Share =
-        static_cast<float>(static_cast<double>(curves.progress[60]) / curves.progress[100] * 100.0);
-    const float ratio = static_cast<float>(static_cast<double>(team2Share) / w);
-    const float expected = ratio < 1.0f ? static_cast<float>(std::pow(static_cast<double>(ratio), 0.9f)) : ratio;
-    EXPECT_EQ(v.shareRatio, expected);
-    EXPECT_EQ(v.adjustedScore, static_cast<float>(200.0 * expected));
+    ScoringCurves curves;
+    for (int p = 0; p < curvePoints; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        curves.progress[at] = static_cast<float>(p);
+        for (auto& column : curves.wickets) column[at] = std::min(100.0f, slope * static_cast<float>(p));
+    }
+    return curves;
+}
+
+TEST(FirstInningsValuation, InningsEndedAtTheStoppageIsDampedWhenTeam2sShareIsTheSmaller)
+{
+    // 200 runs, ended after 180 of 300 balls (60 percent) with 3 down. The
+    // wicket curve reads 1.25 * 60 = 75 there: team-1 used 75 percent of its
+    // innings. Team-2's 180 balls are 60 percent of the progress curve's
+    // full quota: the ratio 60 / 75 = 0.8 is damped to 0.8^0.9 = 0.81805,
+    // 200 runs become 163.61 and the target 164 (undamped it would be 161).
+    const StoppageValuation v =
+        evaluateStoppages(straightCurves(1.25f), stoppagesOf({stoppage(180, 300, 3, 180)}), 300, 200.0f);
+    EXPECT_EQ(v.team1Share, 75.0f);
+    EXPECT_NEAR(v.shareRatio, 0.81805f, 0.00001f);
+    EXPECT_NEAR(v.adjustedScore, 163.610f, 0.001f);
+    EXPECT_EQ(v.targetRuns, 164);
+}
+
+TEST(FirstInningsValuation, ARatioAboveOneIsNotDamped)
+{
+    // As above with wicket curves at half the percent: team-1 used 30
+    // percent, team-2's share is 60, the ratio 2 stands (damped it would be
+    // 2^0.9 = 1.866 and the target 374): 400 runs, target 401.
+    const StoppageValuation v =
+        evaluateStoppages(straightCurves(0.5f), stoppagesOf({stoppage(180, 300, 3, 180)}), 300, 200.0f);
+    EXPECT_EQ(v.team1Share, 30.0f);
+    EXPECT_EQ(v.shareRatio, 2.0f);
+    EXPECT_EQ(v.adjustedScore, 400.0f);
+    EXPECT_EQ(v.targetRuns, 401);
 }
 
 TEST(FirstInningsValuation, SecondStoppageAtTheSameBallOnlyCuts)
@@ -69,16 +95,6 @@ TEST(FirstInningsValuation, SecondStoppageAtTheSameBallOnlyCuts)
     const StoppageValuation second = evaluateStoppages(curves, two, 300, 200.0f);
     EXPECT_LT(second.team1Share, first.team1Share);
     EXPECT_GT(second.team1Share, 0.0f);
-}
-
-TEST(FirstInningsValuation, RatioOfOneOrMoreIsNotDamped)
-{
-    // A cut that leaves team-1's share below team-2's: ratio above 1, kept.
-    const CalibrationTable table = smoothTable();
-    const ScoringCurves curves = curvesFor(300.0f, 300, table);
-    const StoppageValuation v = evaluateStoppages(curves, stoppagesOf({stoppage(60, 300, 6, 180)}), 300, 200.0f);
-    ASSERT_GE(v.shareRatio, 1.0f);
-    EXPECT_EQ(v.adjustedScore, static_cast<float>(200.0 * v.shareRatio));
 }
 
 TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
@@ -161,7 +177,7 @@ TEST(FirstInningsDialogue, TargetLineShowsOversAndBallsAsTyped)
     EXPECT_NE(run.out.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
     const auto parBall = run.files.at("PARBALL");
-    EXPECT_EQ(std::count(parBall.begin(), parBall.end(), '\n'), 3 + 182);
+    EXPECT_EQ(lineCount(parBall), 3 + 182);
 }
 
 TEST(FirstInningsDialogue, EveryRefusal)

@@ -18,15 +18,9 @@
 #include "ground/stop.h"
 #include "support/dialogue.h"
 #include "support/stop_message.h"
+#include "support/text_count.h"
 
 namespace {
-
-int occurrences(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 // A whole run, with a check that no step made a not-a-number (the invalid
 // operation flag is raised by every operation that makes one).
@@ -311,11 +305,9 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
 
 namespace {
 
-// Open: wicket values so far beyond a percent that the par at a chase
-// stoppage leaves single precision; the chase then multiplies a ratio of 0 by
-// an infinite runs figure. Whether the calibration reader should refuse
-// values outside 0 to 100, or the chase arithmetic hold such figures, is not
-// decided yet; enable this test with the decision.
+// Wicket values so far beyond a percent that the par at the first chase
+// stoppage leaves single precision: the case stops there, before the
+// rescheduling is asked for, rather than carry an infinite figure on.
 TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumber)
 {
     const CalibrationTable table =
@@ -324,7 +316,9 @@ TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumbe
     const DialogueRun run = runDialogue(
         odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
     EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
-    EXPECT_TRUE(run.status == 0 || (run.status == 1 && occurrences(run.errors, "\n") == 1)) << run.errors;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, std::string(figuresTooLargeMessage) + "\n");
+    EXPECT_EQ(occurrences(run.out, "rescheduled"), 0);
 }
 
 } // namespace

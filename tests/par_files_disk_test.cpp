@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "support/dialogue.h"
+#include "support/text_count.h"
 #include "support/par_table_shape.h"
 
 namespace fs = std::filesystem;
@@ -74,10 +75,6 @@ struct Scratch {
     }
 };
 
-int lineCount(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
 
 struct Program {
     const char* path;
@@ -133,7 +130,7 @@ TEST(UnwritableParFiles, AReadOnlyFolderStopsBeforeTheTitleScreenNamingTheFile)
     }
 }
 
-// Tables of an earlier run, in the layout the program writes, so that a
+// What the par files held before the run: any text will do, so long as a
 // file left as it was is told apart from one the program rewrote.
 const std::string earlier = "earlier tables\n";
 

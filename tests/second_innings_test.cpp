@@ -2,6 +2,10 @@
 // figures can be worked out by hand.
 #include <gtest/gtest.h>
 
+#include "ground/stop.h"
+#include "second_innings/anchored_par.h"
+#include "second_innings/between_innings_target.h"
+#include "second_innings/revised_target.h"
 #include "support/dialogue.h"
 
 namespace {
@@ -221,6 +225,107 @@ TEST(InterruptionDuringChase, LaterStoppageAtTheLastBallGoesStraightToTheResult)
                            "  INPUT THE ACTUAL SCORE OF TEAM-2->"),
               std::string::npos)
         << run.out;
+}
+
+} // namespace
+
+namespace {
+
+// Progress and every wicket curve a straight line: p at p percent.
+ScoringCurves straightLineCurves()
+{
+    ScoringCurves curves;
+    for (int p = 0; p < curvePoints; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        curves.progress[at] = static_cast<float>(p);
+        for (auto& column : curves.wickets) column[at] = static_cast<float>(p);
+    }
+    return curves;
+}
+
+TEST(BetweenInningsArithmetic, TheRunsShrinkWithTheRunPotentialLost)
+{
+    const ScoringCurves curves = straightLineCurves();
+    struct Case {
+        const char* name;
+        std::int32_t quotaBalls, ballsGiven;
+        float parTotal;
+        float quotaProgress, ratio, reduced;
+        std::int32_t target;
+    } const cases[] = {
+        // 300 balls read the curve at 100, 240 at 80: 250 * 0.8 = 200.
+        {"50 overs cut to 40", 300, 240, 250.0f, 100.0f, 0.8f, 200.0f, 201},
+        // 120 balls are 40 percent of a 300-ball innings, 90 are 30.
+        {"20 overs cut to 15", 120, 90, 160.0f, 40.0f, 0.75f, 120.0f, 121},
+        // No overs: nothing to chase, a target of 1.
+        {"no overs given", 300, 0, 250.0f, 100.0f, 0.0f, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float quotaProgress = progressOfQuota(curves.progress, c.quotaBalls);
+        EXPECT_EQ(quotaProgress, c.quotaProgress);
+        const float ratio = resourceRatioOfBallsGiven(curves.progress, c.ballsGiven, quotaProgress);
+        EXPECT_EQ(ratio, c.ratio);
+        const BetweenInningsTarget reduced = reducedTarget(c.parTotal, ratio);
+        EXPECT_EQ(reduced.reducedParTotal, c.reduced);
+        EXPECT_EQ(reduced.target, c.target);
+    }
+}
+
+TEST(ChaseArithmetic, StoppageRescheduledWithPenaltyRuns)
+{
+    // 250 to chase in 300 balls, stopped after 120 with 2 down: par there is
+    // 250 * 40 percent = 100, so 150 runs are outstanding. Rescheduled to
+    // 240 balls: the 120 to come are 66.67 percent of the 180 a 300-ball
+    // innings had left, so 150 * 0.6667 = 99.99999 runs to come in single
+    // precision, 200 in all (the sum rounds to 200) and with 5 penalty runs
+    // a target of 206.
+    const ScoringCurves curves = straightLineCurves();
+    const ParRule rule{300, 250.0f, 0.0f, 0.0f};
+    const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, 120, 2);
+    EXPECT_EQ(at.parAtStop, 100.0f);
+    EXPECT_EQ(at.runsOutstanding, 150.0f);
+    const RevisedChaseTarget revised = reviseChaseTarget(curves.progress, rule, at, 120, 120, 5);
+    EXPECT_NEAR(revised.revisedRemainder, 100.0f, 0.0001f);
+    EXPECT_LT(revised.revisedRemainder, 100.0f);
+    EXPECT_EQ(revised.revisedParTotal, 200.0f);
+    EXPECT_EQ(revised.revisedTarget, 206);
+
+    // The rule carried over: par runs on from 100 at the stoppage, which is
+    // 50 percent of the new 240-ball quota, to 200 at its end.
+    const ParRule next = carryOverRule(curves.wickets, at, revised, 120, 2, 240);
+    EXPECT_EQ(next.quotaBalls, 240);
+    EXPECT_EQ(next.parTotal, 200.0f);
+    EXPECT_EQ(next.anchorRuns, 100.0f);
+    EXPECT_EQ(next.anchorPercent, 50.0f);
+    // Three quarters of the way from the anchor: 100 + 100 * 0.5 = 150.
+    EXPECT_EQ(anchoredPar(next, curves.wickets, 180, 2), 150.0);
+}
+
+TEST(ChaseArithmetic, StoppedAtTheLastBallTheParAtTheStoppageStands)
+{
+    // Stopped after all 300 balls with 4 down: par is the whole 250, no
+    // balls follow whatever was entered before, and 10 penalty runs make 261.
+    const ScoringCurves curves = straightLineCurves();
+    const ParRule rule{300, 250.0f, 0.0f, 0.0f};
+    const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, 300, 4);
+    EXPECT_EQ(at.runsOutstanding, 0.0f);
+    const RevisedChaseTarget revised = reviseChaseTarget(curves.progress, rule, at, 300, 60, 10);
+    EXPECT_EQ(revised.revisedRemainder, 0.0f);
+    EXPECT_EQ(revised.revisedParTotal, 250.0f);
+    EXPECT_EQ(revised.revisedTarget, 261);
+}
+
+TEST(ChaseArithmetic, FiguresBeyondSinglePrecisionStop)
+{
+    // Every ball still to come, so the runs outstanding stand whole: 3e38
+    // of them on a par of 3e38 at the stoppage make 6e38, beyond single
+    // precision; so does twice 3e38 between the innings.
+    const ScoringCurves curves = straightLineCurves();
+    const ParRule rule{300, 3.0e38f, 0.0f, 0.0f};
+    const ChaseAtStoppage at{3.0e38f, 3.0e38f};
+    EXPECT_THROW(reviseChaseTarget(curves.progress, rule, at, 150, 150, 0), StopProgram);
+    EXPECT_THROW(reducedTarget(3.0e38f, 2.0f), StopProgram);
 }
 
 } // namespace
