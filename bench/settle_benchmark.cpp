@@ -5,26 +5,9 @@
 
 #include "curves/cometd.h"
 #include "first_innings/first_innings_target.h"
+#include "support/swinging_table.h"
 
 namespace {
-
-// All six bands straight lines, except that between levels 100 and 200 the
-// wicket values jump from 1 to 100: a small score's projection then swings
-// between the two ends and is never settled.
-CalibrationTable swingingTable()
-{
-    CalibrationTable table;
-    for (int row = 0; row < calibrationRows; ++row) {
-        const auto p = static_cast<float>(row % rowsPerBand + 1);
-        table.rows[static_cast<std::size_t>(row)].fill(p);
-    }
-    for (std::size_t column = 1; column < valuesPerRecord; ++column)
-        for (std::size_t p = 0; p < 99; ++p) {
-            table.rows[p][column] = 1.0f;
-            table.rows[100 + p][column] = 100.0f;
-        }
-    return table;
-}
 
 // 32 stoppages, one every 4 balls from the 100th, each taking one ball off
 // the quota; the last ends the innings.

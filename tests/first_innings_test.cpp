@@ -9,6 +9,7 @@
 #include "ground/stop.h"
 #include "first_innings/first_innings_target.h"
 #include "support/dialogue.h"
+#include "support/swinging_table.h"
 #include "support/text_count.h"
 
 namespace {
@@ -99,12 +100,8 @@ TEST(FirstInningsValuation, SecondStoppageAtTheSameBallOnlyCuts)
 
 TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
 {
-    // Between levels 100 and 200 the wicket value at 50 percent jumps from 1
-    // to 100: the projection of 12 runs swings from one end to the other.
-    CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
-                                          [](int, int p) { return static_cast<float>(p); });
-    table.rows[49][1] = 1.0f;    // band 1, 50 percent, 0 wickets
-    table.rows[149][1] = 100.0f;  // band 2
+    // The projection of 12 runs swings between bands 1 and 2.
+    const CalibrationTable table = swingingTable();
     ScoringCurves curves = curvesFor(300.0f, 300, table);
     float parTotal = 0.0f;
     std::int32_t quotaBalls = 300;
