@@ -62,4 +62,4 @@ void BM_EvaluateThirtyTwoStoppages(benchmark::State& state)
 }
 BENCHMARK(BM_EvaluateThirtyTwoStoppages)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

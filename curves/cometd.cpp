@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int referenceBand = 4;   // its progress curve scales any score to 300 balls
-constexpr int lowestBand = 1;      // level 100, and everything below it
-constexpr int highestBand = 6;     // level 1800, and everything above it
+constexpr int referenceBand = 4;  // its progress curve scales any score to 300 balls
+constexpr int lowestBand = 1;     // level 100, and everything below it
+constexpr int highestBand = 6;    // level 1800, and everything above it
 constexpr double lastIntervalStart = 500.0;
 constexpr double lastIntervalWidth = 1300.0;  // from level 500 to level 1800
 
@@ -21,7 +21,7 @@ Curve referenceCurve(const CalibrationTable& table)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 BandChoice chooseBands(float threeHundredBallScore)
 {
@@ -39,8 +39,7 @@ BandChoice chooseBands(float threeHundredBallScore)
     return {highestBand, highestBand, 0.0f};
 }
 
-void cometd(const float& score, const std::int32_t& balls, const CalibrationTable& table,
-            ScoringCurves& curves)
+void cometd(const float& score, const std::int32_t& balls, const CalibrationTable& table, ScoringCurves& curves)
 {
     // Percent of a 300-ball innings.
     const float x = percentProductFirst(balls, referenceInningsBalls);
@@ -64,8 +63,7 @@ void cometd(const float& score, const std::int32_t& balls, const CalibrationTabl
         // No reference share (0 balls, or a zero progress value): the 300-ball
         // score is unbounded, or undefined for a score of 0. A positive or zero
         // score takes band 6, a negative one band 1.
-        bands = score < 0.0f ? BandChoice{lowestBand, lowestBand, 0.0f}
-                             : BandChoice{highestBand, highestBand, 0.0f};
+        bands = score < 0.0f ? BandChoice{lowestBand, lowestBand, 0.0f} : BandChoice{highestBand, highestBand, 0.0f};
     } else {
         const float s = singleQuotient(score, g);
         bands = chooseBands(s);
@@ -85,7 +83,6 @@ void cometd(const float& score, const std::int32_t& balls, const CalibrationTabl
         }
         curves.progress[at] = static_cast<float>(lo[0] + (static_cast<double>(hi[0]) - lo[0]) * t);
         for (std::size_t w = 0; w < wicketColumns; ++w)
-            curves.wickets[w][at] =
-                static_cast<float>(lo[w + 1] + (static_cast<double>(hi[w + 1]) - lo[w + 1]) * t);
+            curves.wickets[w][at] = static_cast<float>(lo[w + 1] + (static_cast<double>(hi[w + 1]) - lo[w + 1]) * t);
     }
 }

@@ -9,8 +9,7 @@
 #include "curves/calibration_table.h"
 #include "curves/scoring_curves.h"
 
-void cometd(const float& score, const std::int32_t& balls, const CalibrationTable& table,
-            ScoringCurves& curves);
+void cometd(const float& score, const std::int32_t& balls, const CalibrationTable& table, ScoringCurves& curves);
 
 // The band pair and interpolation fraction for a 300-ball score; the band
 // numbers are equal (and the fraction 0) where one band is taken unchanged.

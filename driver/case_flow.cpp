@@ -202,7 +202,7 @@ bool runOneCase(CaseContext& context)
     return tryAnotherCase(console);
 }
 
-} // namespace
+}  // namespace
 
 int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, CalibrationStore& calibration,
              std::ostream& errors)

@@ -11,8 +11,8 @@
 
 // Runs cases until the user declines another; returns the exit status
 // (0, or 1 after a message on `errors` when the program had to stop).
-int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files,
-             CalibrationStore& calibration, std::ostream& errors);
+int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, CalibrationStore& calibration,
+             std::ostream& errors);
 
 // The whole program for one format: the real console, par files in the
 // working directory, the format's calibration file from the working directory

@@ -115,8 +115,8 @@ private:
         const std::string& content;
         std::string target;  // the par file, links followed
         Way way = Way::beside;
-        std::string fresh;   // beside: the new file, until renamed
-        int file = -1;       // in place and through: the open par file
+        std::string fresh;  // beside: the new file, until renamed
+        int file = -1;      // in place and through: the open par file
         std::string earlier;
         bool touched = false;     // in place: writing over the earlier content has begun
         std::size_t changed = 0;  // in place: bytes written over the earlier content
@@ -235,7 +235,7 @@ void TableReplacement::complete()
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string DiskParScoreFiles::pathOf(std::string_view name) const
 {
@@ -248,8 +248,7 @@ void DiskParScoreFiles::open(std::string_view name)
     // one as it is.
     std::ofstream file(pathOf(name), std::ios::app);
     if (!file)
-        throw StopProgram("Cannot open the par score file " + std::string(name) +
-                          " for writing; the program stops.");
+        throw StopProgram("Cannot open the par score file " + std::string(name) + " for writing; the program stops.");
 }
 
 void DiskParScoreFiles::replace(std::initializer_list<ParFileContent> tables)

@@ -47,9 +47,8 @@ void announceParScoreFiles(Console& console)
     console.spacerLine();
 }
 
-void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid,
-                        const WicketParTable& wickets, const std::int32_t& quotaBalls,
-                        const float& parTotal)
+void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
+                        const std::int32_t& quotaBalls, const float& parTotal)
 {
     announceParScoreFiles(console);
     std::string parBall;

@@ -36,6 +36,5 @@ void openParScoreFiles(ParScoreFiles& files);
 void announceParScoreFiles(Console& console);
 // Announces, fills the grid for balls 1 to quotaBalls and writes both files;
 // with no balls nothing is written and both files keep what they held.
-void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid,
-                        const WicketParTable& wickets, const std::int32_t& quotaBalls,
-                        const float& parTotal);
+void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
+                        const std::int32_t& quotaBalls, const float& parTotal);

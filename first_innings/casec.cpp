@@ -17,7 +17,7 @@ bool furtherInterruption(Console& console)
                              });
 }
 
-} // namespace
+}  // namespace
 
 void casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
            float& parTotal, std::int32_t& quotaBalls)
@@ -79,8 +79,8 @@ void casec(Console& console, const MatchFormat& format, const CalibrationTable& 
             }
             complain(console, rescheduleComplaint);
         }
-        stop = recordStoppage(lastStopBalls, quotaBalls, wicketsLost,
-                              static_cast<std::int32_t>(lastRescheduling.total()));
+        stop =
+            recordStoppage(lastStopBalls, quotaBalls, wicketsLost, static_cast<std::int32_t>(lastRescheduling.total()));
         ++stoppages.count;
 
         if (stop.rescheduledBalls == stop.stopBalls) break;  // no ball left to bowl

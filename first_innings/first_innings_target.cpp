@@ -6,8 +6,8 @@
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
 #include "ground/single_precision.h"
-#include "ground/truncate.h"
 #include "ground/stop.h"
+#include "ground/truncate.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr float dampingPower = 0.9f;
 constexpr float settledWithin = 0.1f;  // runs
 constexpr int mostSettlingPasses = 999;
 
-} // namespace
+}  // namespace
 
 Team1Stoppage recordStoppage(std::int32_t stopBalls, std::int32_t quotaInForce, std::int32_t wicketsLost,
                              std::int32_t rescheduledBalls)
@@ -35,7 +35,8 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
     float anchorShare = 0.0f;
     float anchorPercent = 0.0f;
     std::int32_t quotaInForce = startingQuota;
-    const float fullQuotaProgress = curveAt(curves.progress, percentQuotientFirst(startingQuota, referenceInningsBalls));
+    const float fullQuotaProgress =
+        curveAt(curves.progress, percentQuotientFirst(startingQuota, referenceInningsBalls));
 
     for (int i = 0; i < stoppages.count; ++i) {
         const Team1Stoppage& stop = stoppages.records[static_cast<std::size_t>(i)];
@@ -50,15 +51,15 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
         const float w = curveAt(wicketCurve, stop.percentOfQuota);
         const double span = 100.0 - anchorPercent;
         const double gained = span == 0.0 ? 0.0 : (static_cast<double>(w) - anchorPercent) / span;
-        const float usedShare = static_cast<float>(gained * (static_cast<double>(team1Share) - anchorShare) + anchorShare);
+        const float usedShare =
+            static_cast<float>(gained * (static_cast<double>(team1Share) - anchorShare) + anchorShare);
 
         float shareAfterCut = 0.0f;
         const double ballsAfterStop = referenceInningsBalls - b;
         if (ballsAfterStop != 0.0) {
             const float progressToCome = curveAt(curves.progress, percentQuotientFirst(n - b, ballsAfterStop));
             const float progressLeft = curveAt(curves.progress, percentQuotientFirst(quotaInForce - b, ballsAfterStop));
-            const float resourceRatio =
-                singleQuotientOrZero(progressToCome, progressLeft);
+            const float resourceRatio = singleQuotientOrZero(progressToCome, progressLeft);
             shareAfterCut = static_cast<float>((static_cast<double>(team1Share) - usedShare) * resourceRatio);
         }
         team1Share = singleSum(usedShare, shareAfterCut);
@@ -98,8 +99,8 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
 }
 
 SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
-                                      float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves)
+                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
+                                       ScoringCurves& curves)
 {
     const char* const tooLarge = "Team-1's runs are too large to scale to a target; the program stops.";
     const auto valueOrStop = [&] {

@@ -14,8 +14,8 @@
 #include "curves/scoring_curves.h"
 
 struct Team1Stoppage {
-    std::int32_t stopBalls = 0;         // balls bowled when play stopped
-    float percentOfQuota = 0.0f;        // of the quota in force then, quotient first
+    std::int32_t stopBalls = 0;   // balls bowled when play stopped
+    float percentOfQuota = 0.0f;  // of the quota in force then, quotient first
     std::int32_t wicketsLost = 0;
     std::int32_t rescheduledBalls = 0;  // team-1's quota after the cut
 };
@@ -59,5 +59,5 @@ struct SettledTarget {
 // quota back and returns team-2's target. Throws StopProgram when team-1's
 // innings as cut is worth nothing, so that no target can be formed.
 SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
-                                      float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                      ScoringCurves& curves);
+                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
+                                       ScoringCurves& curves);

@@ -8,10 +8,16 @@ constexpr int endOfText = std::char_traits<char>::eof();
 
 // A carriage return is taken as a blank so that files and pasted text with
 // two-character line ends read the same.
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool isSeparator(int c) { return isBlank(c) || c == '\n' || c == ','; }
+bool isBlank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+bool isSeparator(int c)
+{
+    return isBlank(c) || c == '\n' || c == ',';
+}
 
-} // namespace
+}  // namespace
 
 int FreeFormReader::peek()
 {

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits from `pos` on; returns how many.
 std::size_t skipDigits(const std::string& s, std::size_t& pos)
@@ -19,10 +22,9 @@ std::size_t skipDigits(const std::string& s, std::size_t& pos)
     return pos - start;
 }
 
-const char* const endOfInputMessage =
-    "The input ended before the case was finished; the program stops.";
+const char* const endOfInputMessage = "The input ended before the case was finished; the program stops.";
 
-} // namespace
+}  // namespace
 
 bool parseInteger(const std::string& token, std::int32_t& value)
 {
@@ -77,8 +79,7 @@ bool parseReal(const std::string& token, float& value)
         // which, or, beyond its range too, the sign of the exponent.
         double wide = 0.0;
         const auto widened = std::from_chars(first, last, wide, std::chars_format::general);
-        const bool tiny = widened.ec == std::errc{} ? std::fabs(wide) < 1.0
-                                                    : token.find('-', 1) != std::string::npos;
+        const bool tiny = widened.ec == std::errc{} ? std::fabs(wide) < 1.0 : token.find('-', 1) != std::string::npos;
         if (!tiny) return false;
         parsed = token[0] == '-' ? -0.0f : 0.0f;
     } else if (result.ec != std::errc{}) {

@@ -12,7 +12,7 @@ std::string shownByte(char c)
     return std::string{'\\', 'x', hex[byte >> 4], hex[byte & 0xf]};
 }
 
-} // namespace
+}  // namespace
 
 std::string quotedEntry(std::string_view typed, bool more)
 {

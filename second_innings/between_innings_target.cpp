@@ -14,8 +14,7 @@ float resourceRatioOfBallsGiven(const ProgressCurve& progress, std::int32_t ball
 {
     const float progressGiven = curveAt(progress, percentProductFirst(ballsGiven, referenceInningsBalls));
     // A quota with no run potential at all leaves nothing to share out.
-    return finiteFigure(
-        singleQuotientOrZero(progressGiven, quotaProgress));
+    return finiteFigure(singleQuotientOrZero(progressGiven, quotaProgress));
 }
 
 BetweenInningsTarget reducedTarget(float parTotal, float resourceRatio)

@@ -3,8 +3,8 @@
 #include "driver/dialogue_entries.h"
 #include "second_innings/between_innings_target.h"
 
-void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress,
-           std::int32_t& quotaBalls, float& parTotal, float quotaProgress)
+void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress, std::int32_t& quotaBalls,
+           float& parTotal, float quotaProgress)
 {
     std::int32_t oversGiven = 0;
     std::int32_t ballsGiven = 0;

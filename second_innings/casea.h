@@ -9,5 +9,5 @@
 #include "curves/scoring_curves.h"
 #include "driver/console.h"
 
-void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress,
-           std::int32_t& quotaBalls, float& parTotal, float quotaProgress);
+void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress, std::int32_t& quotaBalls,
+           float& parTotal, float quotaProgress);

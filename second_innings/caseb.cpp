@@ -102,7 +102,7 @@ bool furtherInterruption(Console& console)
                              });
 }
 
-} // namespace
+}  // namespace
 
 void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFiles& files, ParScoreGrid& grid,
            const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal)

@@ -14,7 +14,7 @@ float progressOfBallsAfter(const ProgressCurve& progress, std::int32_t balls, st
     return curveAt(progress, percentQuotientFirst(balls, referenceInningsBalls - stopBalls));
 }
 
-} // namespace
+}  // namespace
 
 ChaseAtStoppage chaseAtStoppage(const WicketParTable& wickets, const ParRule& rule, std::int32_t stopBalls,
                                 std::int32_t wicketsLost)
@@ -32,13 +32,10 @@ RevisedChaseTarget reviseChaseTarget(const ProgressCurve& progress, const ParRul
     if (rule.quotaBalls != stopBalls) {
         const float progressToCome = progressOfBallsAfter(progress, ballsToCome, stopBalls);
         const float progressLeft = progressOfBallsAfter(progress, rule.quotaBalls - stopBalls, stopBalls);
-        const float resourceRatio =
-            singleQuotientOrZero(progressToCome, progressLeft);
-        revised.revisedRemainder =
-            finiteFigure(singleProduct(resourceRatio, at.runsOutstanding));
+        const float resourceRatio = singleQuotientOrZero(progressToCome, progressLeft);
+        revised.revisedRemainder = finiteFigure(singleProduct(resourceRatio, at.runsOutstanding));
     }
-    revised.revisedParTotal =
-        finiteFigure(singleSum(revised.revisedRemainder, at.parAtStop));
+    revised.revisedParTotal = finiteFigure(singleSum(revised.revisedRemainder, at.parAtStop));
     revised.revisedTarget = truncateTowardZero((static_cast<double>(revised.revisedParTotal) + 1.0) + penaltyRuns);
     return revised;
 }

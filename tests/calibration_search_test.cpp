@@ -21,11 +21,20 @@ TEST(CalibrationSearch, TheWorkingDirectoryFirstThenBesideTheProgram)
         const char* dataFolder;
         std::vector<fs::path> expected;
     } const cases[] = {
-        {"installed under /usr", "D502014", "/usr/bin/karvo50", "../share/karvo",
+        {"installed under /usr",
+         "D502014",
+         "/usr/bin/karvo50",
+         "../share/karvo",
          {"D502014", "/usr/share/karvo/D502014"}},
-        {"a moved tree", "D202014", "/home/scorer/karvo/bin/karvo20", "../share/karvo",
+        {"a moved tree",
+         "D202014",
+         "/home/scorer/karvo/bin/karvo20",
+         "../share/karvo",
          {"D202014", "/home/scorer/karvo/share/karvo/D202014"}},
-        {"a deeper layout", "D502014", "/opt/k/bin/x86/karvo50", "../../share/karvo",
+        {"a deeper layout",
+         "D502014",
+         "/opt/k/bin/x86/karvo50",
+         "../../share/karvo",
          {"D502014", "/opt/k/share/karvo/D502014"}},
         {"the program's place unknown", "D502014", "", "../share/karvo", {"D502014"}},
     };
@@ -102,4 +111,4 @@ TEST(CalibrationSearch, TheRunningProgramIsKnown)
     EXPECT_EQ(program.filename(), "karvo_disk_tests");
 }
 
-} // namespace
+}  // namespace

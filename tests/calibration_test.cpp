@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "curves/calibration_table.h"
-#include "driver/calibration_search.h"
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
+#include "driver/calibration_search.h"
 #include "ground/stop.h"
 #include "support/dialogue.h"
 
@@ -163,9 +163,9 @@ TEST(Cometd, BandChoiceAtKnotsMidpointsAndBeyond)
         int lower, upper;
         float fraction;
     } const cases[] = {
-        {99.0f, 1, 1, 0.0f},    {100.0f, 1, 2, 0.0f},   {150.0f, 1, 2, 0.5f},  {200.0f, 2, 3, 0.0f},
-        {300.0f, 3, 4, 0.0f},   {400.0f, 4, 5, 0.0f},   {450.0f, 4, 5, 0.5f},  {500.0f, 5, 6, 0.0f},
-        {1150.0f, 5, 6, 0.5f},  {1800.0f, 6, 6, 0.0f},  {2500.0f, 6, 6, 0.0f}, {-20.0f, 1, 1, 0.0f},
+        {99.0f, 1, 1, 0.0f},    {100.0f, 1, 2, 0.0f},    {150.0f, 1, 2, 0.5f},  {200.0f, 2, 3, 0.0f},
+        {300.0f, 3, 4, 0.0f},   {400.0f, 4, 5, 0.0f},    {450.0f, 4, 5, 0.5f},  {500.0f, 5, 6, 0.0f},
+        {1150.0f, 5, 6, 0.5f},  {1800.0f, 6, 6, 0.0f},   {2500.0f, 6, 6, 0.0f}, {-20.0f, 1, 1, 0.0f},
         {INFINITY, 6, 6, 0.0f}, {-INFINITY, 1, 1, 0.0f}, {NAN, 6, 6, 0.0f},
     };
     for (const auto& c : cases) {
@@ -239,4 +239,4 @@ TEST(CurveAt, InterpolatesBetweenWholePercents)
     EXPECT_EQ(curveAt(curve, 100.5f), 10000.0f);  // the last point holds beyond 100
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,8 @@ const CalibrationTable& linearTable()
 {
     // Every wicket column a straight line to 100, so par after i of N balls
     // is S * i / N truncated.
-    static const CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
-                                                       [](int, int p) { return static_cast<float>(p); });
+    static const CalibrationTable table =
+        uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return static_cast<float>(p); });
     return table;
 }
 
@@ -30,8 +30,10 @@ TEST(ParScoreFiles, LengthsAndLastRowsForEveryInningsLength)
         int parBallLines, parOverLines;
         const char* lastBallRow;
     } const cases[] = {
-        {"\n50\nn\n250\nn\nn\nn\n", 303, 53, "  50      0     250   250   250   250   250   250   250   250   250   250"},
-        {"\n50\nn\n250\ny\n1\nn\nn\n", 9, 4, "   1      0       5     5     5     5     5     5     5     5     5     5"},
+        {"\n50\nn\n250\nn\nn\nn\n", 303, 53,
+         "  50      0     250   250   250   250   250   250   250   250   250   250"},
+        {"\n50\nn\n250\ny\n1\nn\nn\n", 9, 4,
+         "   1      0       5     5     5     5     5     5     5     5     5     5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -42,20 +44,18 @@ TEST(ParScoreFiles, LengthsAndLastRowsForEveryInningsLength)
     }
     const DialogueRun run = runDialogue(odiFormat, "\n50\nn\n250\nn\nn\nn\n", linearTable());
     const std::string& parBall = run.files.at("PARBALL");
-    const std::string head =
-              " Overs    Balls              Par Scores corresponding to wickets\n"
-              "                  0     1     2     3     4     5     6     7     8     9\n"
-              " \n"
-              "   0      1       0     0     0     0     0     0     0     0     0     0\n"
-              "   0      2       1     1     1     1     1     1     1     1     1     1\n"
-              "   0      3       2     2     2     2     2     2     2     2     2     2\n"
-              "   0      4       3";
+    const std::string head = " Overs    Balls              Par Scores corresponding to wickets\n"
+                             "                  0     1     2     3     4     5     6     7     8     9\n"
+                             " \n"
+                             "   0      1       0     0     0     0     0     0     0     0     0     0\n"
+                             "   0      2       1     1     1     1     1     1     1     1     1     1\n"
+                             "   0      3       2     2     2     2     2     2     2     2     2     2\n"
+                             "   0      4       3";
     EXPECT_EQ(parBall.substr(0, head.size()), head);
-    const std::string overHead =
-              " Overs    Balls              Par Scores corresponding to wickets\n"
-              "                  0     1     2     3     4     5     6     7     8     9\n"
-              " \n"
-              "   1      0       5     5     5     5     5     5     5     5     5     5\n";
+    const std::string overHead = " Overs    Balls              Par Scores corresponding to wickets\n"
+                                 "                  0     1     2     3     4     5     6     7     8     9\n"
+                                 " \n"
+                                 "   1      0       5     5     5     5     5     5     5     5     5     5\n";
     EXPECT_EQ(run.files.at("PAROVER").substr(0, overHead.size()), overHead);
 }
 
@@ -115,7 +115,8 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
         std::string expected;
     } const cases[] = {
         {odiFormat, "\n50\nn\n249.5\nn\nn\nn\n",
-         std::string() + "       \n"
+         std::string() +
+             "       \n"
              "   Input the number of overs (Each)\n"
              "  When the match actually starts [50,48,45 etc.]->"
              "  \n"
@@ -135,7 +136,8 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
              "   the batting of team-2 (y/n)->" +
              closingLines + anotherCasePrompt},
         {t20Format, "\n21\n20\nn\n1000\nn\nn\nn\n",
-         std::string() + "       \n"
+         std::string() +
+             "       \n"
              "   Input the number of overs (Each)\n"
              "  When the match actually starts [20,18,15 etc.]->"
              "  \n"
@@ -187,9 +189,8 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
     const std::string atLeastOne = "  \n   Number of overs should be at least 1 \n";
     const std::string complaint = "    Incorrect selection, Please redo\n  \n";
     const std::string firstCase =
-        quota + "  \n   Maximum number of overs should not exceed 50 \n" + quota + atLeastOne + quota +
-        atLeastOne + quota + "  \n" +
-        "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
+        quota + "  \n   Maximum number of overs should not exceed 50 \n" + quota + atLeastOne + quota + atLeastOne +
+        quota + "  \n" + "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
         "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
         "   Is there any interruption \n  while team-1 is batting (y/n)->" + complaint +
         "   Is there any interruption \n  while team-1 is batting (y/n)->"
@@ -200,7 +201,8 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
         "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + complaint +
         "  \n    Is there any interruption during\n   the batting of team-2 (y/n)->" + closingLines +
         "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"
-        "  \n" + complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
+        "  \n" +
+        complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
     const std::string title = run.out.substr(0, run.out.find(quota));
     EXPECT_NE(title.find("WELCOME"), std::string::npos);
     const std::string dialogue = run.out.substr(title.size());
@@ -226,8 +228,11 @@ TEST(CaseFlow, TwentyOverQuotaReadsTheProgressCurveAtFortyPercent)
 {
     // Progress 50 at 40 percent and 25 at 20 percent: 10 of 20 overs keep
     // half of the run potential, so 200 runs scale to 100 (target 101).
-    const CalibrationTable table = uniformTable([](int p) { return throughKnots({{20, 25.0f}, {40, 50.0f}}, p); },
-                                                [](int, int p) { return static_cast<float>(p); });
+    const CalibrationTable table = uniformTable(
+        [](int p) {
+            return throughKnots({{20, 25.0f}, {40, 50.0f}}, p);
+        },
+        [](int, int p) { return static_cast<float>(p); });
     const DialogueRun run = runDialogue(t20Format, "\n20\nn\n200\ny\n10\nn\nn\n", table);
     EXPECT_NE(run.out.find("  Number of overs that team-2 gets [eg: 12] ->  \n\n"
                            "  The target score for Team-2 in 10 Overs = 101 Runs\n"),
@@ -235,4 +240,4 @@ TEST(CaseFlow, TwentyOverQuotaReadsTheProgressCurveAtFortyPercent)
         << run.out;
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,8 @@ struct FieldCase {
 TEST(IntegerField, RightAlignsOrFillsWithAsterisks)
 {
     const FieldCase cases[] = {
-        {7, 3, "  7"},   {0, 1, "0"},      {1234, 3, "***"}, {-5, 2, "-5"},     {-5, 1, "*"},
-        {999, 3, "999"}, {1000, 3, "***"}, {251, 5, "  251"}, {-12, 3, "-12"}, {-123, 3, "***"},
+        {7, 3, "  7"},   {0, 1, "0"},      {1234, 3, "***"},  {-5, 2, "-5"},       {-5, 1, "*"},
+        {999, 3, "999"}, {1000, 3, "***"}, {251, 5, "  251"}, {-12, 3, "-12"},     {-123, 3, "***"},
         {30, 2, "30"},   {8, 1, "8"},      {10, 1, "*"},      {99999, 5, "99999"}, {100000, 5, "*****"},
     };
     for (const auto& c : cases) {
@@ -72,7 +72,7 @@ TEST(AskYesNo, OnlyTheFirstCharacterAsTypedCounts)
         bool yes;
         int complaints;
     } const cases[] = {
-        {"yes please\n", true, 0}, {"Y\n", true, 0}, {"n\n", false, 0}, {"Nope\n", false, 0},
+        {"yes please\n", true, 0}, {"Y\n", true, 0},   {"n\n", false, 0},      {"Nope\n", false, 0},
         {" y\nn\n", false, 1},     {"\ny\n", true, 1}, {"x\n1\nY\n", true, 2},
     };
     for (const auto& c : cases) {
@@ -93,8 +93,8 @@ TEST(AskYesNo, EndOfInputStops)
 
 TEST(NumberEntry, TwoIntegersInEveryAcceptedLayout)
 {
-    for (const char* typed : {"14,3\n", "14 3\n", "14\n3\n", "  14 ,  3\n", "\n\n14,\n3\n", "+14,3 9 9\n",
-                              "14,3,\n", "\t14\t3\r\n"}) {
+    for (const char* typed :
+         {"14,3\n", "14 3\n", "14\n3\n", "  14 ,  3\n", "\n\n14,\n3\n", "+14,3 9 9\n", "14,3,\n", "\t14\t3\r\n"}) {
         SCOPED_TRACE(typed);
         ConsoleFixture f(typed);
         EXPECT_EQ(f.console.readIntegers(2), (std::vector<std::int32_t>{14, 3}));
@@ -114,9 +114,12 @@ TEST(NumberEntry, RealsWithOrWithoutPointAndExponent)
         const char* typed;
         float value;
     } const cases[] = {
-        {"250\n", 250.0f}, {"249.5\n", 249.5f}, {"-0.25\n", -0.25f}, {"1.25E1\n", 12.5f},
-        {"2.5e2 rest\n", 250.0f}, {".5\n", 0.5f}, {"7.\n", 7.0f}, {"+3E+1\n", 30.0f}, {"0.1\n", 0.1f},
-        {"1e-46\n", 0.0f}, {"-1e-400\n", -0.0f}, {"0.000000000000000000000000000000000000000000000000001\n", 0.0f},
+        {"250\n", 250.0f},        {"249.5\n", 249.5f},
+        {"-0.25\n", -0.25f},      {"1.25E1\n", 12.5f},
+        {"2.5e2 rest\n", 250.0f}, {".5\n", 0.5f},
+        {"7.\n", 7.0f},           {"+3E+1\n", 30.0f},
+        {"0.1\n", 0.1f},          {"1e-46\n", 0.0f},
+        {"-1e-400\n", -0.0f},     {"0.000000000000000000000000000000000000000000000000001\n", 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -127,13 +130,15 @@ TEST(NumberEntry, RealsWithOrWithoutPointAndExponent)
 
 TEST(NumberEntry, MalformedOrMissingNumbersStop)
 {
-    for (const char* typed : {"abc\n", "5.0\n", "2147483648\n", "-2147483649\n", "1,,2\n", ",5\n", "2*5\n", "5/\n",
-                              "0x10\n", "", "\n\n"}) {
+    for (const char* typed :
+         {"abc\n", "5.0\n", "2147483648\n", "-2147483649\n", "1,,2\n", ",5\n", "2*5\n", "5/\n", "0x10\n", "", "\n\n"}) {
         SCOPED_TRACE(typed);
         ConsoleFixture f(typed);
         EXPECT_THROW(f.console.readIntegers(2), StopProgram);
     }
-    for (const char* typed : {"nan\n", "inf\n", "0x1p3\n", "1e39\n", "1e400\n", "10000000000000000000000000000000000000000000000000e-5\n", "1.2.3\n", "e5\n", "1e\n", "--1\n", ""}) {
+    for (const char* typed :
+         {"nan\n", "inf\n", "0x1p3\n", "1e39\n", "1e400\n", "10000000000000000000000000000000000000000000000000e-5\n",
+          "1.2.3\n", "e5\n", "1e\n", "--1\n", ""}) {
         SCOPED_TRACE(typed);
         ConsoleFixture f(typed);
         EXPECT_THROW(f.console.readReal(), StopProgram);
@@ -158,8 +163,14 @@ std::string stopMessageOf(const std::function<void(Console&)>& read, const std::
     return "";
 }
 
-void readTwoIntegers(Console& console) { console.readIntegers(2); }
-void readOneReal(Console& console) { console.readReal(); }
+void readTwoIntegers(Console& console)
+{
+    console.readIntegers(2);
+}
+void readOneReal(Console& console)
+{
+    console.readReal();
+}
 
 TEST(NumberEntry, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
 {
@@ -174,14 +185,22 @@ TEST(NumberEntry, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
         {"comma at the start of the next line", "30\n,2\n", {30, 2}, ""},
         {"blanks and empty lines before the comma", "30  \n\n  , 2\n", {30, 2}, ""},
         {"two-character line ends", "30\r\n,2\r\n", {30, 2}, ""},
-        {"two commas on one line", "30,,2\n",
-         {}, "An empty value between two commas in \"30,,2\" is not a number; the program stops."},
-        {"two commas with blanks between", "30 , ,2\n",
-         {}, "An empty value between two commas in \"30 , ,2\" is not a number; the program stops."},
-        {"comma, line end, comma", "30,\n,2\n",
-         {}, "An empty value between two commas in \"30,\\n,2\" is not a number; the program stops."},
-        {"comma before any value", "\n  ,30,2\n",
-         {}, "An empty value before the comma in \",30,2\" is not a number; the program stops."},
+        {"two commas on one line",
+         "30,,2\n",
+         {},
+         "An empty value between two commas in \"30,,2\" is not a number; the program stops."},
+        {"two commas with blanks between",
+         "30 , ,2\n",
+         {},
+         "An empty value between two commas in \"30 , ,2\" is not a number; the program stops."},
+        {"comma, line end, comma",
+         "30,\n,2\n",
+         {},
+         "An empty value between two commas in \"30,\\n,2\" is not a number; the program stops."},
+        {"comma before any value",
+         "\n  ,30,2\n",
+         {},
+         "An empty value before the comma in \",30,2\" is not a number; the program stops."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,13 +228,20 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
         std::string typed;
         std::string said;
     } const cases[] = {
-        {"a NUL inside a number", readTwoIntegers, std::string("5\0" "0\n", 3),
+        {"a NUL inside a number", readTwoIntegers,
+         std::string("5\0"
+                     "0\n",
+                     3),
          R"("5\x000" is not a whole number within the program's range; the program stops.)"},
-        {"an escape sequence", readOneReal, "\x1b[2J\x1b]0;title\x07" "5\n",
+        {"an escape sequence", readOneReal,
+         "\x1b[2J\x1b]0;title\x07"
+         "5\n",
          R"("\x1b[2J\x1b]0;title\x075" is not a number within the program's range; the program stops.)"},
         {"quote and backslash", readTwoIntegers, "\"5\\\n",
          R"("\"5\\" is not a whole number within the program's range; the program stops.)"},
-        {"bytes beyond ASCII", readOneReal, "\xc3\xa9\x9b" "5\n",
+        {"bytes beyond ASCII", readOneReal,
+         "\xc3\xa9\x9b"
+         "5\n",
          R"("\xc3\xa9\x9b5" is not a number within the program's range; the program stops.)"},
         {"forty characters shown whole", readTwoIntegers, fortyNines + "\n",
          "\"" + fortyNines + "\" is not a whole number within the program's range; the program stops."},
@@ -254,8 +280,8 @@ TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)
         {"cut by a NUL", "\"5", false},
         {"no reason", "; the program stops.", false},
         {"a reason of no known kind", "Something went wrong; the program stops.", false},
-        {"a quote longer than is shown", "\"" + std::string(41, '9') +
-                                              "\" is not a whole number within the program's range; the program stops.",
+        {"a quote longer than is shown",
+         "\"" + std::string(41, '9') + "\" is not a whole number within the program's range; the program stops.",
          false},
         {"too long without the cut mark", "\"99\" is too long to be a number; the program stops.", false},
         {"two lines", "The input ended before the case was finished; the program stops.\nagain", false},
@@ -270,7 +296,8 @@ TEST(NumberEntry, NoNumberIsLongerThanTheLongestValue)
 {
     // The exact decimal form of the smallest single-precision value fits.
     const std::string exact =
-        "1.40129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125e-45";
+        "1.40129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125e-"
+        "45";
     ASSERT_LE(exact.size(), FreeFormReader::longestValue);
     ConsoleFixture f(exact + "\n");
     EXPECT_EQ(f.console.readReal(), 1e-45f);
@@ -425,4 +452,4 @@ TEST(ConsoleOutput, OutputThatCannotBeWrittenStopsAtTheNextRead)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "support/dialogue.h"
-#include "support/text_count.h"
 #include "support/par_table_shape.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -59,14 +59,13 @@ const DialoguePath paths[] = {
      {53, 14}},
     {"OdiRefusals",
      odiFormat,
-     {"", "51", "0", "50", "x", "n", "250", "q", "n", "z", "y", "60,0", "30,0", "10", "3", "55,0", "40,0", "0",
-      "?", "n", "m", "n"},
+     {"",     "51",   "0",  "50", "x",    "n",    "250", "q", "n", "z", "y",
+      "60,0", "30,0", "10", "3",  "55,0", "40,0", "0",   "?", "n", "m", "n"},
      {303, 64},
      {53, 14}},
     {"T20Refusals",
      t20Format,
-     {"", "21", "0", "20", "x", "y", "-1,0", "5,0", "10", "1", "21,0", "18,0", "q", "n", "130", "", "z", "n", "n",
-      "n"},
+     {"", "21", "0", "20", "x", "y", "-1,0", "5,0", "10", "1", "21,0", "18,0", "q", "n", "130", "", "z", "n", "n", "n"},
      {111},
      {21}},
     {"OdiTwoCases",
@@ -80,7 +79,6 @@ const std::map<std::string, std::string> earlierFiles = {
     {"PARBALL", "PARBALL of an earlier run\n"},
     {"PAROVER", "PAROVER of an earlier run\n"},
 };
-
 
 std::string typed(const std::vector<std::string>& lines, std::size_t count)
 {
@@ -106,8 +104,8 @@ TEST_P(EndOfInput, AtEveryPromptStopsWithOneLineAndLeavesWholeTables)
     const DialoguePath& path = GetParam();
 
     // Uncut, the path runs to the end and leaves its last tables.
-    const DialogueRun whole = runDialogue(path.format, typed(path.lines, path.lines.size()), smoothTable(),
-                                          earlierFiles);
+    const DialogueRun whole =
+        runDialogue(path.format, typed(path.lines, path.lines.size()), smoothTable(), earlierFiles);
     ASSERT_EQ(whole.status, 0) << whole.errors;
     EXPECT_EQ(lineCount(whole.files.at("PARBALL")), path.parBallLines.back());
     EXPECT_EQ(lineCount(whole.files.at("PAROVER")), path.parOverLines.back());
@@ -134,7 +132,7 @@ TEST_P(EndOfInput, AtEveryPromptStopsWithOneLineAndLeavesWholeTables)
 INSTANTIATE_TEST_SUITE_P(EveryPath, EndOfInput, ::testing::ValuesIn(paths),
                          [](const ::testing::TestParamInfo<DialoguePath>& param) { return param.param.name; });
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -175,4 +173,4 @@ TEST(ParTableShape, WholeTablesPassAndEveryKindOfPartOneFails)
     }
 }
 
-} // namespace
+}  // namespace

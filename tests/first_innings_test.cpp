@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "curves/cometd.h"
-#include "ground/stop.h"
 #include "first_innings/first_innings_target.h"
+#include "ground/stop.h"
 #include "support/dialogue.h"
 #include "support/swinging_table.h"
 #include "support/text_count.h"
@@ -128,18 +128,16 @@ TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
     ScoringCurves curves = curvesFor(300.0f, 300, table);
     float parTotal = 0.0f;
     std::int32_t quotaBalls = 300;
-    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal,
-                                          quotaBalls, table, curves),
+    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
+                                          table, curves),
                  StopProgram);
 }
 
-const std::string stoppageQuestion =
-    "  Number of overs & balls completed (separated by comma)\n"
-    "  at the time of interruption (eg. 14,0)->";
-const std::string rescheduleQuestion =
-    "   \n"
-    "  Input the number of Overs, Balls to which the match\n"
-    "  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->";
+const std::string stoppageQuestion = "  Number of overs & balls completed (separated by comma)\n"
+                                     "  at the time of interruption (eg. 14,0)->";
+const std::string rescheduleQuestion = "   \n"
+                                       "  Input the number of Overs, Balls to which the match\n"
+                                       "  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->";
 
 TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
 {
@@ -181,13 +179,13 @@ TEST(FirstInningsDialogue, EveryRefusal)
 {
     const DialogueRun run = runDialogue(odiFormat,
                                         "\n50\ny\n"
-                                        "-1,0\n51,0\n20,0\n"      // before the start, beyond the quota
-                                        "10\n-1\n3\n"             // too many wickets, fewer than none
+                                        "-1,0\n51,0\n20,0\n"       // before the start, beyond the quota
+                                        "10\n-1\n3\n"              // too many wickets, fewer than none
                                         "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
-                                        "q\n y\ny\n"              // the further question
-                                        "19,0\n41,0\n25,0\n"      // before the last, beyond the new quota
-                                        "2\n4\n"                  // fewer wickets than before
-                                        "25,0\n"                  // the innings ends at the stoppage
+                                        "q\n y\ny\n"               // the further question
+                                        "19,0\n41,0\n25,0\n"       // before the last, beyond the new quota
+                                        "2\n4\n"                   // fewer wickets than before
+                                        "25,0\n"                   // the innings ends at the stoppage
                                         "120\n\nn\nn\nn\n",
                                         smoothTable());
     EXPECT_EQ(run.status, 0);
@@ -212,8 +210,7 @@ TEST(FirstInningsDialogue, EveryRefusal)
 
 TEST(FirstInningsDialogue, AnInningsCutToNoBallsIsRefused)
 {
-    const DialogueRun run =
-        runDialogue(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
+    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
                            "   Incorrect entry...........Please re-do\n  \n"),
@@ -235,4 +232,4 @@ TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
     EXPECT_NE(run.out.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -156,8 +156,8 @@ struct MemoryDiskRun {
 
 constexpr int noMemoryDisk = 77;
 
-bool runOnMemoryDisk(const Scratch& scratch, const Program& program, const Tables& earlier,
-                     const std::string& input, std::uint64_t room, MemoryDiskRun& result)
+bool runOnMemoryDisk(const Scratch& scratch, const Program& program, const Tables& earlier, const std::string& input,
+                     std::uint64_t room, MemoryDiskRun& result)
 {
     const fs::path after = scratch.root / "after";
     fs::create_directories(after);
@@ -262,8 +262,8 @@ TEST(FullDisk, AFolderThatRefusesNewFilesHasItsTablesWrittenInPlaceAndPutBackOnF
         ASSERT_EQ(stat((scratch.work / "PARBALL").c_str(), &before), 0);
         // The files writable by the user who runs the program; the folder not.
         for (const char* name : {"PARBALL", "PAROVER"})
-            fs::permissions(scratch.work / name, fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec &
-                                                     ~fs::perms::owner_exec);
+            fs::permissions(scratch.work / name,
+                            fs::perms::all & ~fs::perms::others_exec & ~fs::perms::group_exec & ~fs::perms::owner_exec);
         fs::permissions(scratch.work, asRoot ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                    fs::perms::others_read | fs::perms::others_exec
                                              : fs::perms::owner_read | fs::perms::owner_exec);
@@ -355,4 +355,4 @@ TEST(FullDisk, ANewTableTakesTheModeOfTheFileItReplaces)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-} // namespace
+}  // namespace

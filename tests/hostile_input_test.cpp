@@ -72,9 +72,8 @@ const RefusedEntry refusedEntries[] = {
     {"chase stoppage beyond 32 bits", odiFormat,
      "\n50\nn\n250\nn\ny\n2147483647,2147483647\n357913942,0\n-357913942,0\n0,-2147483648\n30,0\n3\n50,0\n0\nn\nn\n",
      chaseStoppageComplaint, 4, "In 50,0 Overs= "},
-    {"chase wickets at the limits", t20Format,
-     "\n20\nn\n150\nn\ny\n10,0\n2147483647\n-2147483648\n3\n20,0\n0\nn\nn\n", chaseStoppageComplaint, 2,
-     "In 20,0 Overs= "},
+    {"chase wickets at the limits", t20Format, "\n20\nn\n150\nn\ny\n10,0\n2147483647\n-2147483648\n3\n20,0\n0\nn\nn\n",
+     chaseStoppageComplaint, 2, "In 20,0 Overs= "},
     {"chase rescheduling beyond 32 bits", odiFormat,
      "\n50\nn\n250\nn\ny\n30,0\n3\n357913942,0\n2147483647,2147483647\n-357913942,0\n30,-2147483648\n40,0\n0\nn\nn\n",
      chaseRescheduleComplaint, 4, "In 40,0 Overs= "},
@@ -118,13 +117,12 @@ TEST(HostileNumbers, BeyondThirtyTwoBitsOrSinglePrecisionStopsWithOneClearLine)
         {"team-1 runs as a hexadecimal float", "\n50\nn\n0x1p8\n", "\"0x1p8\""},
         {"first-innings stoppage", "\n50\ny\n20,2147483648\n", "\"2147483648\""},
         {"first-innings runs", "\n50\ny\n20,0\n2\n50,0\nn\n1e39\n", "\"1e39\""},
-        {"first-innings runs too large to scale", "\n50\ny\n20,0\n2\n40,0\nn\n3.4028235e38\n",
-         "too large"},
+        {"first-innings runs too large to scale", "\n50\ny\n20,0\n2\n40,0\nn\n3.4028235e38\n", "too large"},
         // Found by fuzzing: scaled up to a full innings these runs exceed
         // single precision, and the settling then took infinity from
         // infinity.
-        {"first-innings runs whose full-innings projection overflows",
-         "\n50\ny\n20,0\n2\n40,0\nn\n3e38\n\nn\nn\nn\n", "too large"},
+        {"first-innings runs whose full-innings projection overflows", "\n50\ny\n20,0\n2\n40,0\nn\n3e38\n\nn\nn\nn\n",
+         "too large"},
         {"overs given to team-2", "\n50\nn\n250\ny\n4294967296\n", "\"4294967296\""},
         {"chase stoppage", "\n50\nn\n250\nn\ny\n-2147483649,0\n", "\"-2147483649\""},
         {"penalty runs", "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483648\n", "\"2147483648\""},
@@ -147,10 +145,8 @@ TEST(HostileNumbers, FiguresAtTheLimitsRunToTheEndAndShowAsterisks)
         std::string input;
         std::string shown;
     } const cases[] = {
-        {"largest single-precision total", odiFormat, "\n50\nn\n3.4028235e38\nn\nn\nn\n",
-         "Ball(s)= *** Runs"},
-        {"most negative single-precision total", t20Format, "\n20\nn\n-3.4028235e38\nn\nn\nn\n",
-         "Ball(s)= *** Runs"},
+        {"largest single-precision total", odiFormat, "\n50\nn\n3.4028235e38\nn\nn\nn\n", "Ball(s)= *** Runs"},
+        {"most negative single-precision total", t20Format, "\n20\nn\n-3.4028235e38\nn\nn\nn\n", "Ball(s)= *** Runs"},
         {"largest total given fewer overs", t20Format, "\n20\nn\n3.4028235e38\ny\n10\nn\nn\n",
          "in 10 Overs = *** Runs"},
         {"largest penalty total", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483647\nn\nn\n",
@@ -210,7 +206,8 @@ TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
 {
     const std::string full = fixtureCalibration();
     const std::string rest = full.substr(full.find('\n') + 1);
-    for (const char* first : {"nan", "NAN", "inf", "-inf", "infinity", "0x1p3", "0X10", "1e39", "-3.5e38", "1d2", "12%"}) {
+    for (const char* first :
+         {"nan", "NAN", "inf", "-inf", "infinity", "0x1p3", "0X10", "1e39", "-3.5e38", "1d2", "12%"}) {
         SCOPED_TRACE(first);
         std::istringstream in(std::string(first) + ",2,3,4,5,6,7,8,9,10,11\n" + rest);
         try {
@@ -229,7 +226,7 @@ TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
     EXPECT_EQ(table.rows[0][10], 0.0f);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -256,9 +253,8 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
         // A full quota with no run potential made 0 / 0 in the first-innings
         // valuation. With no progress at all a chase stoppage leaves no
         // runs to come, so the result is asked.
-        {"progress values of zero", odiFormat, uniformTable([](int) { return 0.0f; }, [](int, int p) {
-             return static_cast<float>(p);
-         }),
+        {"progress values of zero", odiFormat,
+         uniformTable([](int) { return 0.0f; }, [](int, int p) { return static_cast<float>(p); }),
          "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\n100\nn\n", 0, "wins by"},
         // Found by fuzzing: a wicket curve of subnormal values leaves team-1
         // a share so small that the share ratio left single precision, and
@@ -280,9 +276,8 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
         {"progress values near the top of single precision", odiFormat,
          uniformTable([](int) { return 3.0e38f; }, [](int, int p) { return static_cast<float>(p); }),
          "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\nn\n", 0, "DO YOU WANT"},
-        {"negative progress values", odiFormat, uniformTable([](int p) { return -static_cast<float>(p); }, [](int, int p) {
-             return static_cast<float>(p);
-         }),
+        {"negative progress values", odiFormat,
+         uniformTable([](int p) { return -static_cast<float>(p); }, [](int, int p) { return static_cast<float>(p); }),
          "\n50\ny\n20,0\n2\n40,0\nn\n200\n\ny\n30\ny\n10,0\n1\n20,0\n0\nn\nn\n", 0, "DO YOU WANT"},
     };
     for (const auto& c : cases) {
@@ -301,7 +296,7 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -313,15 +308,15 @@ TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumbe
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int) { return 3.0e38f; });
     feclearexcept(FE_ALL_EXCEPT);
-    const DialogueRun run = runDialogue(
-        odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
+    const DialogueRun run =
+        runDialogue(odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
     EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, std::string(figuresTooLargeMessage) + "\n");
     EXPECT_EQ(occurrences(run.out, "rescheduled"), 0);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -344,10 +339,14 @@ TEST(HostileBytes, EveryEntryStopsWithAShortPrintableMessageSayingWhy)
         {"actual score", "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n"},
     };
     const std::pair<const char*, std::string> typings[] = {
-        {"a NUL inside a number", std::string("5\0" "0", 3)},
+        {"a NUL inside a number", std::string("5\0"
+                                              "0",
+                                              3)},
         {"an escape sequence", "\x1b[2J\x1b[H7"},
-        {"a title-setting sequence", "\x1b]0;owned\x07" "1"},
-        {"bytes that are not text", "\xff\xfe\x9b" "1"},
+        {"a title-setting sequence", "\x1b]0;owned\x07"
+                                     "1"},
+        {"bytes that are not text", "\xff\xfe\x9b"
+                                    "1"},
         {"a megabyte of digits", std::string(1 << 20, '9')},
         {"a megabyte of letters after a digit", "1" + std::string(1 << 20, 'x')},
         {"a comma first", ",\x1b[0m"},
@@ -370,4 +369,4 @@ TEST(HostileBytes, EveryEntryStopsWithAShortPrintableMessageSayingWhy)
     }
 }
 
-} // namespace
+}  // namespace

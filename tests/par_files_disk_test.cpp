@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "support/dialogue.h"
-#include "support/text_count.h"
 #include "support/par_table_shape.h"
+#include "support/text_count.h"
 
 namespace fs = std::filesystem;
 
@@ -63,9 +63,8 @@ struct Scratch {
     ProgramRun run(const char* program, const std::string& input) const
     {
         write(root / "input", input);
-        const std::string command = "cd '" + work.string() + "' && '" + program + "' <'" +
-                                    (root / "input").string() + "' >'" + (root / "stdout").string() + "' 2>'" +
-                                    (root / "stderr").string() + "'";
+        const std::string command = "cd '" + work.string() + "' && '" + program + "' <'" + (root / "input").string() +
+                                    "' >'" + (root / "stdout").string() + "' 2>'" + (root / "stderr").string() + "'";
         const int raw = std::system(command.c_str());
         ProgramRun result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -74,7 +73,6 @@ struct Scratch {
         return result;
     }
 };
-
 
 struct Program {
     const char* path;
@@ -101,8 +99,7 @@ TEST(UnwritableParFiles, AFolderInTheWayStopsBeforeTheTitleScreenNamingTheFile)
         SCOPED_TRACE(c.name);
         const Scratch scratch(std::string("folder_in_the_way_") + c.name, c.program.calibration);
         fs::create_directory(scratch.work / c.folder);
-        const ProgramRun run =
-            scratch.run(c.program.path, std::string("\n") + c.program.quota + "\nn\n100\nn\nn\nn\n");
+        const ProgramRun run = scratch.run(c.program.path, std::string("\n") + c.program.quota + "\nn\n100\nn\nn\nn\n");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "") << "the title screen or more was shown";
         EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
@@ -183,4 +180,4 @@ TEST(EndOfInputOnDisk, ParFilesHoldTheEarlierTablesOrOneWholeTable)
     }
 }
 
-} // namespace
+}  // namespace

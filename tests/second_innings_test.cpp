@@ -15,8 +15,12 @@ namespace {
 const CalibrationTable& workedExampleTable()
 {
     static const CalibrationTable table = uniformTable(
-        [](int p) { return throughKnots({{50, 62.0f}, {80, 85.0f}}, p); },
-        [](int w, int p) { return w == 3 ? throughKnots({{60, 55.0f}}, p) : static_cast<float>(p); });
+        [](int p) {
+            return throughKnots({{50, 62.0f}, {80, 85.0f}}, p);
+        },
+        [](int w, int p) {
+            return w == 3 ? throughKnots({{60, 55.0f}}, p) : static_cast<float>(p);
+        });
     return table;
 }
 
@@ -65,20 +69,17 @@ TEST(InterruptionBetweenInnings, RefusalsAndZeroOvers)
     EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
 }
 
-const std::string stoppageAt30For3 =
-    "   \n"
-    "   Number of overs & balls completed (separated by comma)\n"
-    "  at the time of interruption [eg. 10,3]->"
-    "   \n"
-    "  Number of wickets lost at interruption->";
-const std::string rescheduleQuestion =
-    "   Input the total number of overs,balls to which the match is rescheduled.\n"
-    "  [Input 38,0 for 38 overs; 25,2 for 25 overs & 2 balls] ->";
-const std::string penaltyQuestion =
-    "  \n"
-    "   Input TOTAL penalty runs SO FAR awarded to TEAM-1\n"
-    "  while team-2 is batting (0,5,10.......)->"
-    "   \n";
+const std::string stoppageAt30For3 = "   \n"
+                                     "   Number of overs & balls completed (separated by comma)\n"
+                                     "  at the time of interruption [eg. 10,3]->"
+                                     "   \n"
+                                     "  Number of wickets lost at interruption->";
+const std::string rescheduleQuestion = "   Input the total number of overs,balls to which the match is rescheduled.\n"
+                                       "  [Input 38,0 for 38 overs; 25,2 for 25 overs & 2 balls] ->";
+const std::string penaltyQuestion = "  \n"
+                                    "   Input TOTAL penalty runs SO FAR awarded to TEAM-1\n"
+                                    "  while team-2 is batting (0,5,10.......)->"
+                                    "   \n";
 
 TEST(InterruptionDuringChase, StoppageAt30Overs3DownRescheduledTo40WithPenalty5)
 {
@@ -116,12 +117,9 @@ struct ResultCase {
 TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
 {
     const ResultCase cases[] = {
-        {"140", "  Team-1 wins by   2 Run(s)\n"},
-        {"142", " Score of team-2 is equal to the Parscore; IT IS A TIE\n"},
-        {"150", "  Team-2 wins by   8 Run(s)\n"},
-        {"143", "  Team-2 wins by   1 Run(s)\n"},
-        {"141", "  Team-1 wins by   1 Run(s)\n"},
-        {"-2000", "  Team-1 wins by *** Run(s)\n"},
+        {"140", "  Team-1 wins by   2 Run(s)\n"}, {"142", " Score of team-2 is equal to the Parscore; IT IS A TIE\n"},
+        {"150", "  Team-2 wins by   8 Run(s)\n"}, {"143", "  Team-2 wins by   1 Run(s)\n"},
+        {"141", "  Team-1 wins by   1 Run(s)\n"}, {"-2000", "  Team-1 wins by *** Run(s)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.actual);
@@ -158,22 +156,22 @@ TEST(InterruptionDuringChase, TwoStoppagesCompound)
     // 137.5 + 69.75 * (85.9375 - 71.875) / 28.125 = 172.375.
     EXPECT_NE(run.out.find("  The target score for team-2 In 38,0 Overs= "), std::string::npos) << run.out;
     const auto parBall = linesOf(run.files.at("PARBALL"));
-    ASSERT_EQ(parBall.size(), 3u + 19u);  // 210 to 228 balls
+    ASSERT_EQ(parBall.size(), 3u + 19u);                                           // 210 to 228 balls
     EXPECT_EQ(parBall[3].substr(0, 37), "  35      0       0     0     0   177");  // 172.375 + 5
 }
 
 TEST(InterruptionDuringChase, EveryRefusal)
 {
-    const DialogueRun run = runDialogue(odiFormat,
-                                        uninterruptedStart +
-                                            "n\ny\n"
-                                            "51,0\n-1,5\n30,0\n"  // beyond the quota, before the start
-                                            "10\n-1\n3\n"         // 10 wickets, fewer than none
-                                            "51,0\n29,5\n40,0\n5\n"
-                                            "x\ny\n"              // the further question
-                                            "29,0\n31,0\n2\n3\n"  // before the last stoppage, fewer wickets
-                                            "40,1\n35,0\n5\nn\nn\n",
-                                        workedExampleTable());
+    const DialogueRun run =
+        runDialogue(odiFormat,
+                    uninterruptedStart + "n\ny\n"
+                                         "51,0\n-1,5\n30,0\n"  // beyond the quota, before the start
+                                         "10\n-1\n3\n"         // 10 wickets, fewer than none
+                                         "51,0\n29,5\n40,0\n5\n"
+                                         "x\ny\n"              // the further question
+                                         "29,0\n31,0\n2\n3\n"  // before the last stoppage, fewer wickets
+                                         "40,1\n35,0\n5\nn\nn\n",
+                    workedExampleTable());
     EXPECT_EQ(run.status, 0);
     const std::string stoppageRefusal = "  \n    Incorrect entry......Please re-do\n  \n";
     const std::string rescheduleRefusal = "  \n     Incorrect entry........Please re-do\n  \n";
@@ -227,7 +225,7 @@ TEST(InterruptionDuringChase, LaterStoppageAtTheLastBallGoesStraightToTheResult)
         << run.out;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -328,4 +326,4 @@ TEST(ChaseArithmetic, FiguresBeyondSinglePrecisionStop)
     EXPECT_THROW(reducedTarget(3.0e38f, 2.0f), StopProgram);
 }
 
-} // namespace
+}  // namespace

@@ -74,9 +74,8 @@ TEST(StandardOutput, OutputThatCannotBeWrittenIsReportedWithStatusOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Scratch scratch(c.name);
-        RunSettings settings(scratch.work.string(), c.program == std::string(KARVO20_PROGRAM)
-                                                        ? "\n20\nn\n150\nn\nn\nn\n"
-                                                        : wholeCase);
+        RunSettings settings(scratch.work.string(),
+                             c.program == std::string(KARVO20_PROGRAM) ? "\n20\nn\n150\nn\nn\nn\n" : wholeCase);
         settings.output = c.output == "log" ? (scratch.root / "log").string() : c.output;
         settings.fileSizeLimit = c.fileSizeLimit;
         const ProgramRun run = runRealProgram(c.program, settings);
@@ -122,4 +121,4 @@ TEST(StandardInput, AHugeLineIsReadThroughAndDroppedOrRefusedAtOnce)
     }
 }
 
-} // namespace
+}  // namespace

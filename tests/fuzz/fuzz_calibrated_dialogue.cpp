@@ -37,7 +37,7 @@ void applyEdit(CalibrationTable& table, const std::uint8_t* edit)
     for (unsigned r = first; r < last; ++r) rows[r][column] = value;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

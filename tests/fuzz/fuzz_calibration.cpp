@@ -10,8 +10,8 @@
 #include <string>
 
 #include "curves/calibration_table.h"
-#include "ground/stop.h"
 #include "fuzz_check.h"
+#include "ground/stop.h"
 #include "support/stop_message.h"
 
 namespace {
@@ -25,8 +25,7 @@ std::optional<CalibrationTable> readOrStop(const std::string& text)
         return readCalibrationTable(in, fileName);
     } catch (const StopProgram& stop) {
         const std::string message = stop.what();
-        fuzzCheck(message.find(fileName) != std::string::npos, "the stop message does not name the file",
-                  message);
+        fuzzCheck(message.find(fileName) != std::string::npos, "the stop message does not name the file", message);
         const std::string fault = judgeStopMessage(message).fault;
         fuzzCheck(fault.empty(), ("stop message: " + fault).c_str(), message);
         return std::nullopt;
@@ -45,7 +44,7 @@ std::string replaced(const std::string& text, char from, const std::string& to)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -14,15 +14,18 @@
 #include <string>
 
 #include "driver/console.h"
+#include "fuzz_check.h"
 #include "ground/free_form_reader.h"
 #include "ground/number_entry.h"
 #include "ground/stop.h"
-#include "fuzz_check.h"
 #include "support/stop_message.h"
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t digitsFrom(const std::string& s, std::size_t& pos)
 {
@@ -88,12 +91,11 @@ void judgeReal(const std::string& token)
     fuzzCheck(accepted == expected, "real accepted or refused unlike the reference", token);
     if (accepted) {
         fuzzCheck(std::isfinite(value), "real not finite", token);
-        fuzzCheck(std::memcmp(&value, &reference, sizeof value) == 0, "real value differs from the reference",
-                  token);
+        fuzzCheck(std::memcmp(&value, &reference, sizeof value) == 0, "real value differs from the reference", token);
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

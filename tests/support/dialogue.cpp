@@ -47,8 +47,8 @@ float throughKnots(std::initializer_list<std::pair<int, float>> knots, int perce
                                      static_cast<float>(to.first - from.first);
         from = to;
     }
-    return from.second + (100.0f - from.second) * static_cast<float>(percent - from.first) /
-                             static_cast<float>(100 - from.first);
+    return from.second +
+           (100.0f - from.second) * static_cast<float>(percent - from.first) / static_cast<float>(100 - from.first);
 }
 
 CalibrationTable smoothTable()
@@ -90,18 +90,16 @@ std::string afterFirstPrompt(const std::string& out)
     return at == std::string::npos ? out : out.substr(at + marker.size());
 }
 
-const std::string announcementLines =
-    "  \n"
-    "  Parscore tables are created for referring to the\n"
-    "  Ball by ball and Over by over parscores\n"
-    "  \n"
-    "  Open the files PAROVER or PARBALL using notepad\n"
-    "  or wordpad to see OR print the Parscores\n"
-    "  \n";
-const std::string closingLines =
-    "\n\n\n"
-    "   I hope the results are up to your satisfaction\n"
-    "     Thank you very much for using the Programme\n"
-    "                                   Regards,       \n"
-    "                                  MORVEL\n";
+const std::string announcementLines = "  \n"
+                                      "  Parscore tables are created for referring to the\n"
+                                      "  Ball by ball and Over by over parscores\n"
+                                      "  \n"
+                                      "  Open the files PAROVER or PARBALL using notepad\n"
+                                      "  or wordpad to see OR print the Parscores\n"
+                                      "  \n";
+const std::string closingLines = "\n\n\n"
+                                 "   I hope the results are up to your satisfaction\n"
+                                 "     Thank you very much for using the Programme\n"
+                                 "                                   Regards,       \n"
+                                 "                                  MORVEL\n";
 const std::string anotherCasePrompt = "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";

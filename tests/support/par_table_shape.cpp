@@ -9,7 +9,10 @@ const std::string wicketRow = "                  0     1     2     3     4     5
 const std::string separator = " ";
 constexpr std::size_t rowLength = 73;
 
-bool digitOrBlank(char c) { return c == ' ' || (c >= '0' && c <= '9'); }
+bool digitOrBlank(char c)
+{
+    return c == ' ' || (c >= '0' && c <= '9');
+}
 
 // The ball count of a par row, or -1 when the line is not one.
 int ballCountOf(const std::string& row)
@@ -28,7 +31,7 @@ int ballCountOf(const std::string& row)
     return over * 6 + (row[10] - '0');
 }
 
-} // namespace
+}  // namespace
 
 std::string parTableFault(std::string_view name, const std::string& content)
 {

@@ -50,7 +50,7 @@ void writeAll(int file, const char* bytes, std::size_t size)
     _exit(127);
 }
 
-} // namespace
+}  // namespace
 
 ProgramRun runRealProgram(const char* program, const RunSettings& settings)
 {

@@ -21,12 +21,12 @@ struct RunSettings {
     RunSettings(std::string work, std::string typed) : workFolder(std::move(work)), input(std::move(typed)) {}
 
     std::string workFolder;
-    std::string input;                // typed on standard input
-    std::uint64_t hugeLineBytes = 0;  // then this many bytes of x on one line,
-    std::string afterHugeLine;        // and then this
-    std::string output = "/dev/null"; // where standard output goes; empty: closed
+    std::string input;                 // typed on standard input
+    std::uint64_t hugeLineBytes = 0;   // then this many bytes of x on one line,
+    std::string afterHugeLine;         // and then this
+    std::string output = "/dev/null";  // where standard output goes; empty: closed
     std::optional<rlim_t> fileSizeLimit;
-    bool unprivileged = false;        // as user nobody when the tests run as root
+    bool unprivileged = false;  // as user nobody when the tests run as root
 };
 
 ProgramRun runRealProgram(const char* program, const RunSettings& settings);

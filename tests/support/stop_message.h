@@ -26,7 +26,9 @@ inline StopMessage judgeStopMessage(const std::string& message)
         "^(?:" + quoted +
         "(?: is not a whole number within the program's range| is not a number within the program's range"
         "| is too long to be a number)"
-        "|An empty value (?:between two commas|before the comma) in " + quoted + " is not a number"
+        "|An empty value (?:between two commas|before the comma) in " +
+        quoted +
+        " is not a number"
         "|The input ended before the case was finished"
         "|The figures of this case are too large to work with"
         "|Team-1's runs are too large to scale to a target"

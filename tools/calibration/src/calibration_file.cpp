@@ -10,7 +10,8 @@
 
 namespace calib {
 
-CalibrationOptions shippedOptions(Format format) {
+CalibrationOptions shippedOptions(Format format)
+{
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
     // band level is reached (0.5 is not, for 50 overs; 0.7 is not, for 20).
     CalibrationOptions options;
@@ -32,8 +33,8 @@ CalibrationOptions shippedOptions(Format format) {
     return options;
 }
 
-CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
-                                const CalibrationOptions& options) {
+CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const CalibrationOptions& options)
+{
     ScoringModel model = fitted;
     model.wicketElasticity = options.wicketElasticity;
     const FormatInfo& info = formatInfo(format);
@@ -75,10 +76,9 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
         // runs straight on to 100 at 100; the programs never read it there,
         // but it stays a valid rising curve.
         for (int p = 1; p <= 100; ++p) {
-            band.progress[p] = p <= fullPercent
-                                   ? set.progressAtFull * std::pow(p / fullPercent, options.progressPower)
-                                   : set.progressAtFull + (100.0 - set.progressAtFull) * (p - fullPercent) /
-                                                              (100.0 - fullPercent);
+            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, options.progressPower)
+                                                : set.progressAtFull + (100.0 - set.progressAtFull) *
+                                                                           (p - fullPercent) / (100.0 - fullPercent);
         }
         band.progress[100] = 100.0;
 
@@ -110,7 +110,8 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
             const double own = evenAt(runs, left, w);
             // The weight grows from wicketWeight at the start to 1 at the end.
             const double used = 1.0 - left / quota;
-            const double weight = options.wicketWeight + (1.0 - options.wicketWeight) * std::pow(used, options.weightPower);
+            const double weight =
+                options.wicketWeight + (1.0 - options.wicketWeight) * std::pow(used, options.weightPower);
             if (weight >= 1.0 || own <= 0.0) {
                 return own;
             }
@@ -150,7 +151,8 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format,
     return set;
 }
 
-std::string formatValue(double value) {
+std::string formatValue(double value)
+{
     const long long scaled = std::llround(value * 10000.0);
     const long long whole = std::llabs(scaled) / 10000;
     const long long fraction = std::llabs(scaled) % 10000;
@@ -159,7 +161,8 @@ std::string formatValue(double value) {
     return buffer;
 }
 
-std::string calibrationText(const CalibrationSet& set) {
+std::string calibrationText(const CalibrationSet& set)
+{
     std::string text;
     text.reserve(600 * 100);
     for (const Band& band : set.bands) {

@@ -61,8 +61,7 @@ struct CalibrationOptions {
 // The settings shipped for each format.
 CalibrationOptions shippedOptions(Format format);
 
-CalibrationSet buildCalibration(const ScoringModel& model, Format format,
-                                const CalibrationOptions& options);
+CalibrationSet buildCalibration(const ScoringModel& model, Format format, const CalibrationOptions& options);
 
 // Values are written with this many decimals, rounded half away from zero.
 constexpr int kDecimals = 4;

@@ -5,7 +5,8 @@
 
 namespace calib {
 
-std::vector<std::string> splitCsvLine(const std::string& line) {
+std::vector<std::string> splitCsvLine(const std::string& line)
+{
     std::vector<std::string> fields;
     std::string current;
     bool quoted = false;
@@ -35,7 +36,8 @@ std::vector<std::string> splitCsvLine(const std::string& line) {
     return fields;
 }
 
-CsvTable::CsvTable(const std::string& path) : reader_(path), path_(path) {
+CsvTable::CsvTable(const std::string& path) : reader_(path), path_(path)
+{
     std::string header;
     do {
         if (!reader_.next(header)) {
@@ -49,7 +51,8 @@ CsvTable::CsvTable(const std::string& path) : reader_(path), path_(path) {
     }
 }
 
-bool CsvTable::next() {
+bool CsvTable::next()
+{
     while (reader_.next(line_)) {
         ++lineNumber_;
         if (line_.empty()) {
@@ -72,16 +75,16 @@ bool CsvTable::next() {
             fields_ = splitCsvLine(line_);
         }
         if (fields_.size() != columns_.size()) {
-            throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ": " +
-                                     std::to_string(fields_.size()) + " fields where the header names " +
-                                     std::to_string(columns_.size()));
+            throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ": " + std::to_string(fields_.size()) +
+                                     " fields where the header names " + std::to_string(columns_.size()));
         }
         return true;
     }
     return false;
 }
 
-std::size_t CsvTable::column(const std::string& name) const {
+std::size_t CsvTable::column(const std::string& name) const
+{
     const auto found = columns_.find(name);
     if (found == columns_.end()) {
         throw std::runtime_error("column " + name + " missing in " + path_);
@@ -89,13 +92,17 @@ std::size_t CsvTable::column(const std::string& name) const {
     return found->second;
 }
 
-const std::string& CsvTable::field(std::size_t index) const { return fields_.at(index); }
+const std::string& CsvTable::field(std::size_t index) const
+{
+    return fields_.at(index);
+}
 
 namespace {
 
 // The whole of `text` as a number of type T.
 template <typename T>
-bool parseWhole(const std::string& text, T& value) {
+bool parseWhole(const std::string& text, T& value)
+{
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
@@ -103,12 +110,13 @@ bool parseWhole(const std::string& text, T& value) {
 
 }  // namespace
 
-void CsvTable::fail(std::size_t index, const std::string& what) const {
-    throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ":" + std::to_string(index + 1) + ": " +
-                             what);
+void CsvTable::fail(std::size_t index, const std::string& what) const
+{
+    throw std::runtime_error(path_ + ":" + std::to_string(lineNumber_) + ":" + std::to_string(index + 1) + ": " + what);
 }
 
-int CsvTable::intField(std::size_t index) const {
+int CsvTable::intField(std::size_t index) const
+{
     int value = 0;
     if (!parseWhole(field(index), value)) {
         fail(index, "\"" + field(index) + "\" is not a whole number");
@@ -116,11 +124,13 @@ int CsvTable::intField(std::size_t index) const {
     return value;
 }
 
-int CsvTable::intFieldOr(std::size_t index, int absent) const {
+int CsvTable::intFieldOr(std::size_t index, int absent) const
+{
     return field(index).empty() ? absent : intField(index);
 }
 
-double CsvTable::doubleField(std::size_t index) const {
+double CsvTable::doubleField(std::size_t index) const
+{
     double value = 0.0;
     if (!parseWhole(field(index), value)) {
         fail(index, "\"" + field(index) + "\" is not a number");

@@ -1,8 +1,8 @@
 #include "evaluation.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -12,7 +12,8 @@
 
 namespace calib {
 
-ResourceTable2002 loadResourceTable2002(const std::string& path) {
+ResourceTable2002 loadResourceTable2002(const std::string& path)
+{
     ResourceTable2002 table{};
     std::array<bool, 51> seen{};
     CsvTable csv(path);
@@ -41,8 +42,8 @@ ResourceTable2002 loadResourceTable2002(const std::string& path) {
     return table;
 }
 
-std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
-                                    const ResourceTable2002& table2002) {
+std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, const ResourceTable2002& table2002)
+{
     const FormatInfo& info = formatInfo(data.format);
     const int step = data.format == Format::odi ? 5 : 2;
     std::vector<ChaseState> states;
@@ -89,7 +90,8 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
     return states;
 }
 
-FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002) {
+FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002)
+{
     FairnessFigures out;
     out.states = static_cast<int>(states.size());
     if (states.empty()) {
@@ -146,7 +148,8 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
     return out;
 }
 
-std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format) {
+std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format)
+{
     struct Group {
         std::string name;
         std::function<bool(const ChaseState&)> keep;
@@ -154,21 +157,24 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
     std::vector<Group> groups;
     groups.push_back({"all states", [](const ChaseState&) { return true; }});
     groups.push_back({"0-2 wickets lost", [](const ChaseState& s) { return s.wicketsLost <= 2; }});
-    groups.push_back({"3-5 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 3 && s.wicketsLost <= 5; }});
+    groups.push_back(
+        {"3-5 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 3 && s.wicketsLost <= 5; }});
     groups.push_back({"6-9 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 6; }});
     if (format == Format::odi) {
         groups.push_back({"overs 5-15", [](const ChaseState& s) { return s.over <= 15; }});
         groups.push_back({"overs 20-30", [](const ChaseState& s) { return s.over >= 20 && s.over <= 30; }});
         groups.push_back({"overs 35-45", [](const ChaseState& s) { return s.over >= 35; }});
         groups.push_back({"team-1 total < 220", [](const ChaseState& s) { return s.firstTotal < 220; }});
-        groups.push_back({"team-1 total 220-279", [](const ChaseState& s) { return s.firstTotal >= 220 && s.firstTotal < 280; }});
+        groups.push_back(
+            {"team-1 total 220-279", [](const ChaseState& s) { return s.firstTotal >= 220 && s.firstTotal < 280; }});
         groups.push_back({"team-1 total >= 280", [](const ChaseState& s) { return s.firstTotal >= 280; }});
     } else {
         groups.push_back({"overs 2-6", [](const ChaseState& s) { return s.over <= 6; }});
         groups.push_back({"overs 8-12", [](const ChaseState& s) { return s.over >= 8 && s.over <= 12; }});
         groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
         groups.push_back({"team-1 total < 140", [](const ChaseState& s) { return s.firstTotal < 140; }});
-        groups.push_back({"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
+        groups.push_back(
+            {"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
         groups.push_back({"team-1 total >= 180", [](const ChaseState& s) { return s.firstTotal >= 180; }});
     }
     std::vector<GroupFigures> out;
@@ -184,7 +190,8 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
     return out;
 }
 
-std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format format, bool use2002) {
+std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format format, bool use2002)
+{
     const FormatInfo& info = formatInfo(format);
     const int step = format == Format::odi ? 5 : 2;
     std::string text = "| overs |";
@@ -222,26 +229,27 @@ std::string fairnessGridMarkdown(const std::vector<ChaseState>& states, Format f
     return text;
 }
 
-std::string fairnessMarkdown(const std::vector<GroupFigures>& groups) {
-    std::string text =
-        "| states | n | on-par win chance, ours | on-par win chance, 2002 table | above par picks winner, ours | above par picks winner, 2002 table |\n"
-        "| --- | ---: | ---: | ---: | ---: | ---: |\n";
+std::string fairnessMarkdown(const std::vector<GroupFigures>& groups)
+{
+    std::string text = "| states | n | on-par win chance, ours | on-par win chance, 2002 table | above par picks "
+                       "winner, ours | above par picks winner, 2002 table |\n"
+                       "| --- | ---: | ---: | ---: | ---: | ---: |\n";
     char line[400];
     for (const GroupFigures& g : groups) {
-        std::snprintf(line, sizeof line, "| %s | %d | %.3f ± %.3f | %.3f ± %.3f | %.3f | %.3f |\n",
-                      g.name.c_str(), g.ours.states, g.ours.onParChance, g.ours.onParStdError,
-                      g.reference.onParChance, g.reference.onParStdError, g.ours.picksWinner,
-                      g.reference.picksWinner);
+        std::snprintf(line, sizeof line, "| %s | %d | %.3f ± %.3f | %.3f ± %.3f | %.3f | %.3f |\n", g.name.c_str(),
+                      g.ours.states, g.ours.onParChance, g.ours.onParStdError, g.reference.onParChance,
+                      g.reference.onParStdError, g.ours.picksWinner, g.reference.picksWinner);
         text += line;
     }
     return text;
 }
 
 // On-par chance by year and group of wickets, ours against the 2002 table.
-std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) {
-    std::string text =
-        "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, ours | picks winner, 2002 |\n"
-        "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
+{
+    std::string text = "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, "
+                       "ours | picks winner, 2002 |\n"
+                       "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
     int lastYear = fromYear;
     for (const ChaseState& s : states) {
         lastYear = std::max(lastYear, s.year);
@@ -274,7 +282,8 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear) 
 
 // One line of figures: on-par chance overall and by group of wickets, and
 // how often above par picks the winner, ours and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states) {
+std::string summaryLine(const std::vector<ChaseState>& states)
+{
     std::array<std::vector<const ChaseState*>, 4> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);

@@ -19,8 +19,8 @@ using ResourceTable2002 = std::array<std::array<double, 10>, 51>;
 ResourceTable2002 loadResourceTable2002(const std::string& path);
 
 struct ChaseState {
-    int over = 0;        // completed overs of the chase
-    int score = 0;       // team-2's runs then
+    int over = 0;   // completed overs of the chase
+    int score = 0;  // team-2's runs then
     int wicketsLost = 0;
     int firstTotal = 0;  // team-1's total
     int year = 0;        // year the match was played
@@ -32,15 +32,14 @@ struct ChaseState {
 
 // The states of every complete chase, at the end of every fifth over
 // (50 overs) or every second over (20 overs) while the chase is still on.
-std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars,
-                                    const ResourceTable2002& table2002);
+std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, const ResourceTable2002& table2002);
 
 struct FairnessFigures {
     int states = 0;
-    double picksWinner = 0.0;   // share of states where above / below par named the winner
-    double onParChance = 0.0;   // logistic chance of winning at score = par
-    double onParStdError = 0.0; // clustered by match
-    double slope = 0.0;         // logistic slope per unit of (score - par) / team-1's total
+    double picksWinner = 0.0;    // share of states where above / below par named the winner
+    double onParChance = 0.0;    // logistic chance of winning at score = par
+    double onParStdError = 0.0;  // clustered by match
+    double slope = 0.0;          // logistic slope per unit of (score - par) / team-1's total
 };
 
 struct GroupFigures {

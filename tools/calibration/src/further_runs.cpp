@@ -10,7 +10,8 @@ constexpr int kMaxUnits = 1400;  // further runs are tallied up to this; beyond 
 
 // Runs that a side reaches with chance 1 - q, treating the chance at each
 // whole run as spread evenly over the run's unit interval.
-double quantileOf(const std::vector<double>& dist, double q) {
+double quantileOf(const std::vector<double>& dist, double q)
+{
     double below = 0.0;
     for (std::size_t x = 0; x < dist.size(); ++x) {
         const double p = dist[x];
@@ -24,11 +25,13 @@ double quantileOf(const std::vector<double>& dist, double q) {
 
 }  // namespace
 
-Level levelFor(const ScoringModel& model, double runFactor, double hazardCap) {
+Level levelFor(const ScoringModel& model, double runFactor, double hazardCap)
+{
     return {runFactor, std::min(std::pow(runFactor, model.wicketElasticity), hazardCap)};
 }
 
-FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double quantile) {
+FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double quantile)
+{
     const int quota = model.quotaBalls;
     FurtherRuns out;
     out.quotaBalls = quota;
@@ -93,7 +96,8 @@ FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double qu
     return out;
 }
 
-double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost) {
+double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost)
+{
     if (ballsLeft <= 0.0) {
         return 0.0;
     }
@@ -106,7 +110,8 @@ double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost) {
     return a + (b - a) * fraction;
 }
 
-Level levelForTotal(const ScoringModel& model, double total, double quantile, double hazardCap) {
+Level levelForTotal(const ScoringModel& model, double total, double quantile, double hazardCap)
+{
     // Full-innings even total rises with the run factor: bisect on its log.
     double lo = std::log(0.02);
     double hi = std::log(30.0);

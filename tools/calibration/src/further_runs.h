@@ -37,7 +37,6 @@ double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost);
 
 // The level whose full innings, from no wickets down, has even-chance total
 // `total` runs.
-Level levelForTotal(const ScoringModel& model, double total, double quantile,
-                    double hazardCap = 1e300);
+Level levelForTotal(const ScoringModel& model, double total, double quantile, double hazardCap = 1e300);
 
 }  // namespace calib

@@ -4,7 +4,8 @@
 
 namespace calib {
 
-GzLineReader::GzLineReader(const std::string& path) : path_(path) {
+GzLineReader::GzLineReader(const std::string& path) : path_(path)
+{
     file_ = gzopen(path.c_str(), "rb");
     if (file_ == nullptr) {
         throw std::runtime_error("cannot open " + path);
@@ -12,13 +13,15 @@ GzLineReader::GzLineReader(const std::string& path) : path_(path) {
     gzbuffer(file_, 1 << 18);
 }
 
-GzLineReader::~GzLineReader() {
+GzLineReader::~GzLineReader()
+{
     if (file_ != nullptr) {
         gzclose(file_);
     }
 }
 
-bool GzLineReader::fill() {
+bool GzLineReader::fill()
+{
     if (eof_) {
         return false;
     }
@@ -39,7 +42,8 @@ bool GzLineReader::fill() {
     return true;
 }
 
-bool GzLineReader::next(std::string& line) {
+bool GzLineReader::next(std::string& line)
+{
     for (;;) {
         const std::size_t end = buffer_.find('\n', pos_);
         if (end != std::string::npos) {

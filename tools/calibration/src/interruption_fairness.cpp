@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -25,17 +25,18 @@ namespace {
 
 // Where the virtual interruptions fall, in overs.
 struct InterruptionPlan {
-    std::vector<int> chaseStops;    // overs bowled in the chase at the stoppage
-    std::vector<int> chaseCuts;     // overs the chase is cut by
+    std::vector<int> chaseStops;  // overs bowled in the chase at the stoppage
+    std::vector<int> chaseCuts;   // overs the chase is cut by
     std::vector<int> oversLostBetween;
     std::vector<int> firstInningsStops;
 };
 
-const InterruptionPlan& planFor(Format format) {
-    static const InterruptionPlan odi{{5, 10, 15, 20, 25, 30, 35, 40}, {5, 10, 20}, {5, 10, 15, 20, 25, 30},
-                                      {20, 25, 30, 35, 40, 45}};
-    static const InterruptionPlan t20{{2, 4, 6, 8, 10, 12, 14}, {2, 4, 8}, {2, 4, 6, 8, 10},
-                                      {6, 8, 10, 12, 14, 16, 18}};
+const InterruptionPlan& planFor(Format format)
+{
+    static const InterruptionPlan odi{
+        {5, 10, 15, 20, 25, 30, 35, 40}, {5, 10, 20}, {5, 10, 15, 20, 25, 30}, {20, 25, 30, 35, 40, 45}};
+    static const InterruptionPlan t20{
+        {2, 4, 6, 8, 10, 12, 14}, {2, 4, 8}, {2, 4, 6, 8, 10}, {6, 8, 10, 12, 14, 16, 18}};
     return format == Format::odi ? odi : t20;
 }
 
@@ -44,7 +45,8 @@ constexpr int kBootstrapDraws = 400;
 
 // The target as the program shows it: a figure too wide for its field shows
 // as asterisks, which is no target.
-int shownTarget(std::int32_t target, int width) {
+int shownTarget(std::int32_t target, int width)
+{
     return integerField(target, width).front() == '*' ? -1 : target;
 }
 
@@ -56,14 +58,16 @@ constexpr int kFirstInningsTargetWidth = 5;
 }  // namespace
 
 TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText)
-    : quotaBalls_(formatInfo(format).quotaBalls) {
+    : quotaBalls_(formatInfo(format).quotaBalls)
+{
     std::istringstream in(calibrationText);
     table_ = readCalibrationTable(in, formatInfo(format).calibrationName);
 }
 
 // A stoppage in the chase of team-1's total, with no earlier one and no
 // penalty runs.
-int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const {
+int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const
+{
     try {
         ScoringCurves curves;
         const auto parTotal = static_cast<float>(team1Total);
@@ -79,7 +83,8 @@ int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, i
     }
 }
 
-int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const {
+int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const
+{
     try {
         ScoringCurves curves;
         const auto parTotal = static_cast<float>(team1Total);
@@ -93,7 +98,8 @@ int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const {
 }
 
 // Team-1's innings ended at a stoppage: cut to the balls already bowled.
-int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const {
+int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const
+{
     try {
         ScoringCurves curves;
         deriveStartingCurves(table_, curves);
@@ -111,7 +117,8 @@ int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicket
     }
 }
 
-void judge(VirtualInterruption& c, const WinModels& models) {
+void judge(VirtualInterruption& c, const WinModels& models)
+{
     const FormatInfo& info = formatInfo(models.format);
     const double quota = info.quotaBalls;
     const int target = c.team1Total + 1;
@@ -134,7 +141,8 @@ void judge(VirtualInterruption& c, const WinModels& models) {
 }
 
 std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, const TargetCalculator& calculator,
-                                                      const WinModels& models) {
+                                                      const WinModels& models)
+{
     const FormatInfo& info = formatInfo(judged.format);
     const InterruptionPlan& plan = planFor(judged.format);
     std::vector<VirtualInterruption> cases;
@@ -211,7 +219,8 @@ std::vector<VirtualInterruption> virtualInterruptions(const MatchData& judged, c
     return cases;
 }
 
-DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases) {
+DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
+{
     DriftFigures f;
     f.cases = static_cast<int>(cases.size());
     if (cases.empty()) {
@@ -260,7 +269,8 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases) 
 }
 
 std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
-                                                          const std::vector<VirtualInterruption>& cases, int draws) {
+                                                           const std::vector<VirtualInterruption>& cases, int draws)
+{
     std::map<std::string, std::size_t> indexOf;
     for (std::size_t i = 0; i < data.matches.size(); ++i) {
         indexOf.emplace(data.matches[i].id, i);
@@ -305,7 +315,8 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
     return errors;
 }
 
-const char* kindName(InterruptionKind kind, Format format) {
+const char* kindName(InterruptionKind kind, Format format)
+{
     const bool odi = format == Format::odi;
     switch (kind) {
     case InterruptionKind::chaseCut:
@@ -321,7 +332,8 @@ const char* kindName(InterruptionKind kind, Format format) {
 
 namespace {
 
-std::string figuresCell(DriftFigures f, double stdError = -1.0) {
+std::string figuresCell(DriftFigures f, double stdError = -1.0)
+{
     if (stdError >= 0.0) {
         f.meanDpStdError = stdError;
     }
@@ -331,7 +343,8 @@ std::string figuresCell(DriftFigures f, double stdError = -1.0) {
     return buffer;
 }
 
-std::string header(const std::vector<NamedCases>& sets, const std::string& first) {
+std::string header(const std::vector<NamedCases>& sets, const std::string& first)
+{
     std::string text = "| " + first + " | cases |";
     for (const NamedCases& set : sets) {
         text += " " + set.name + ": mean dP ± se / mean abs dP / share moved > 5 pp |";
@@ -346,7 +359,8 @@ std::string header(const std::vector<NamedCases>& sets, const std::string& first
 using Grouping = std::function<std::string(const VirtualInterruption&)>;
 
 std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf,
-                        const std::vector<std::array<double, kInterruptionKinds>>& errors = {}) {
+                        const std::vector<std::array<double, kInterruptionKinds>>& errors = {})
+{
     std::vector<std::string> order;
     std::set<std::string> seen;
     for (const VirtualInterruption& c : sets.front().cases) {
@@ -380,9 +394,13 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
     return text;
 }
 
-std::string wicketGroup(int w) { return w <= 2 ? "0-2 down" : (w <= 5 ? "3-5 down" : "6-9 down"); }
+std::string wicketGroup(int w)
+{
+    return w <= 2 ? "0-2 down" : (w <= 5 ? "3-5 down" : "6-9 down");
+}
 
-std::string totalGroup(int total, Format format) {
+std::string totalGroup(int total, Format format)
+{
     if (format == Format::odi) {
         return total < 220 ? "total < 220" : (total < 280 ? "total 220-279" : "total >= 280");
     }
@@ -392,7 +410,8 @@ std::string totalGroup(int total, Format format) {
 }  // namespace
 
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
-                                 const std::vector<std::array<double, kInterruptionKinds>>& errors) {
+                                 const std::vector<std::array<double, kInterruptionKinds>>& errors)
+{
     std::string text = header(sets, "kind of interruption");
     for (int k = 0; k < kInterruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
@@ -402,26 +421,24 @@ std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format for
     return text;
 }
 
-std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format) {
+std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format)
+{
     std::string text;
     for (int k = 0; k < kInterruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
         text += std::string("**") + kindName(kind, format) + "**\n\n";
         text += header(sets, "group");
         if (kind != InterruptionKind::firstInningsEnded) {  // there the stoppage fixes the overs lost
-            text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
-                return std::to_string(c.oversLost) + " overs lost";
-            });
+            text += groupedRows(
+                sets, kind, [](const VirtualInterruption& c) { return std::to_string(c.oversLost) + " overs lost"; });
         }
         if (kind != InterruptionKind::betweenInnings) {
-            text += groupedRows(sets, kind, [](const VirtualInterruption& c) {
-                return std::to_string(c.stopOvers) + " overs bowled";
-            });
+            text += groupedRows(
+                sets, kind, [](const VirtualInterruption& c) { return std::to_string(c.stopOvers) + " overs bowled"; });
             text += groupedRows(sets, kind, [](const VirtualInterruption& c) { return wicketGroup(c.wicketsLost); });
         }
-        text += groupedRows(sets, kind, [format](const VirtualInterruption& c) {
-            return totalGroup(c.team1Total, format);
-        });
+        text += groupedRows(sets, kind,
+                            [format](const VirtualInterruption& c) { return totalGroup(c.team1Total, format); });
         text += "\n";
     }
     return text;

@@ -53,7 +53,7 @@ void judge(VirtualInterruption& c, const WinModels& models);
 // the win models too: matches are drawn with replacement, the models fitted
 // again on the draw, and the cases of the drawn matches judged again.
 std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
-                                                          const std::vector<VirtualInterruption>& cases, int draws);
+                                                           const std::vector<VirtualInterruption>& cases, int draws);
 
 // Mean dP with its standard error (bootstrap over matches), mean |dP| and
 // the share moved by more than 5 percentage points.

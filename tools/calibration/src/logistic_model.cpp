@@ -15,10 +15,14 @@ constexpr double kRidge = 1e-3;
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kConvergedStep = 1e-10;
 
-double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
 
 // Solves a * x = b for a symmetric positive definite a (Cholesky).
-std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b) {
+std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b)
+{
     const std::size_t n = b.size();
     for (std::size_t j = 0; j < n; ++j) {
         double d = a[j][j];
@@ -54,7 +58,8 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
 
 }  // namespace
 
-LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows) {
+LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows)
+{
     if (rows.empty()) {
         throw std::runtime_error("logistic fit: no rows");
     }
@@ -107,7 +112,8 @@ LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows) {
     throw std::runtime_error("logistic fit: Newton's method did not converge");
 }
 
-double LogisticModel::chance(const std::vector<double>& features) const {
+double LogisticModel::chance(const std::vector<double>& features) const
+{
     double eta = coefficients_.at(0);
     for (std::size_t i = 0; i < features.size(); ++i) {
         eta += coefficients_.at(i + 1) * features[i];
@@ -115,7 +121,8 @@ double LogisticModel::chance(const std::vector<double>& features) const {
     return logistic(eta);
 }
 
-Reliability reliability(const std::vector<double>& predicted, const std::vector<double>& outcomes) {
+Reliability reliability(const std::vector<double>& predicted, const std::vector<double>& outcomes)
+{
     constexpr int kBins = 10;
     Reliability r;
     r.rows = static_cast<int>(predicted.size());

@@ -13,26 +13,26 @@
 //
 // --data defaults to ../shared/data beside the repository, --out and
 // --calibration to the repository's data/ folder, --plots to docs/calibration.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <sstream>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <array>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "calibration_file.h"
 #include "evaluation.h"
 #include "interruption_fairness.h"
-#include "reference_calibration.h"
-#include "win_models.h"
 #include "match_data.h"
 #include "plots.h"
+#include "reference_calibration.h"
 #include "scoring_model.h"
+#include "win_models.h"
 
 #ifndef KARVO_DEFAULT_DATA_DIR
 #define KARVO_DEFAULT_DATA_DIR "../shared/data"
@@ -48,7 +48,8 @@ namespace {
 
 using namespace calib;
 
-int usage() {
+int usage()
+{
     std::cerr << "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
                  "commands:\n"
                  "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
@@ -69,7 +70,8 @@ int usage() {
     return 2;
 }
 
-void writeFile(const std::string& path, const std::string& text) {
+void writeFile(const std::string& path, const std::string& text)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
@@ -80,10 +82,12 @@ void writeFile(const std::string& path, const std::string& text) {
 
 CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides);
 
-int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::string, std::string>& options) {
+int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::string, std::string>& options)
+{
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
-        const CalibrationOptions settings = withOverrides(shippedOptions(format), options[std::string("--") + info.tag + "-settings"]);
+        const CalibrationOptions settings =
+            withOverrides(shippedOptions(format), options[std::string("--") + info.tag + "-settings"]);
         const MatchData data = loadMatchData(dataDir, format);
         const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, settings);
@@ -91,16 +95,15 @@ int runFit(const std::string& dataDir, const std::string& outDir, std::map<std::
         writeFile(path, calibrationText(set));
         std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
                     " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
-                    info.tag, model.innings, model.balls, model.chaseElasticity.value,
-                    model.chaseElasticity.stdError, model.chaseElasticity.groups, model.groundElasticity.value,
-                    model.groundElasticity.stdError, model.groundElasticity.groups,
-                    settings.wicketElasticity, path.c_str());
+                    info.tag, model.innings, model.balls, model.chaseElasticity.value, model.chaseElasticity.stdError,
+                    model.chaseElasticity.groups, model.groundElasticity.value, model.groundElasticity.stdError,
+                    model.groundElasticity.groups, settings.wicketElasticity, path.c_str());
     }
     return 0;
 }
 
-int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, const std::string& plotsDir,
-                bool plots) {
+int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, const std::string& plotsDir, bool plots)
+{
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
     for (Format format : {Format::odi, Format::t20}) {
@@ -109,8 +112,8 @@ int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, c
         ParSource pars(calibrationDir + "/" + info.calibrationName);
         const std::vector<ChaseState> states = chaseStates(data, pars, table2002);
         const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
-        std::printf("### %s (%s)\n\n%s\n", format == Format::odi ? "50 overs" : "20 overs",
-                    info.calibrationName, fairnessMarkdown(groups).c_str());
+        std::printf("### %s (%s)\n\n%s\n", format == Format::odi ? "50 overs" : "20 overs", info.calibrationName,
+                    fairnessMarkdown(groups).c_str());
         std::printf("By season, from 2015 (the on-par chance drifts from year to year; the newest seasons are"
                     " where the files will be used):\n\n%s\n",
                     byYearMarkdown(states, 2015).c_str());
@@ -128,24 +131,26 @@ int runEvaluate(const std::string& dataDir, const std::string& calibrationDir, c
     return 0;
 }
 
-int runModel(const std::string& dataDir) {
+int runModel(const std::string& dataDir)
+{
     for (Format format : {Format::odi, Format::t20}) {
         const MatchData data = loadMatchData(dataDir, format);
         const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
         std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
         for (const Band& band : set.bands) {
-            std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
-                        band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor,
-                        band.progress[50], band.wickets[0][50], band.wickets[3][50], band.wickets[6][50],
-                        band.wickets[3][80]);
+            std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | prog50 %.2f | w0@50 %.2f w3@50 "
+                        "%.2f w6@50 %.2f w3@80 %.2f\n",
+                        band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor, band.progress[50],
+                        band.wickets[0][50], band.wickets[3][50], band.wickets[6][50], band.wickets[3][80]);
         }
     }
     return 0;
 }
 
 // Applies "key=value,key=value" overrides to the shipped settings.
-CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides) {
+CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides)
+{
     std::istringstream list(overrides);
     std::string item;
     while (std::getline(list, item, ',')) {
@@ -180,7 +185,8 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
 // Chase states of `judged`, with par scores from curves fitted on `fitted`.
 std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData& judged, Format format,
                                        const CalibrationOptions& options, const std::string& scratch,
-                                       const ResourceTable2002& table2002) {
+                                       const ResourceTable2002& table2002)
+{
     const ScoringModel model = fitScoringModel(fitted, options.halfLifeYears);
     const std::string path = scratch + "/" + formatInfo(format).calibrationName;
     writeFile(path, calibrationText(buildCalibration(model, format, options)));
@@ -191,7 +197,8 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
 // Trials of the chase settings: the curves of each setting in the grid,
 // fitted on the matches before the cut-off, judged on the chases before it
 // and, separately, from it on.
-int runTrials(const std::string& dataDir, std::map<std::string, std::string>& options) {
+int runTrials(const std::string& dataDir, std::map<std::string, std::string>& options)
+{
     namespace fs = std::filesystem;
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
     const std::string scratch = options["--scratch"];
@@ -229,7 +236,8 @@ int runTrials(const std::string& dataDir, std::map<std::string, std::string>& op
     return 0;
 }
 
-int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& options) {
+int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& options)
+{
     namespace fs = std::filesystem;
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
     const std::string scratch = options["--scratch"];
@@ -242,9 +250,10 @@ int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& o
         const int cutoffYear = std::atoi(cutoff.substr(0, 4).c_str());
         const MatchData data = loadMatchData(dataDir, format);
         const char* title = format == Format::odi ? "50 overs" : "20 overs";
-        std::printf("### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n",
-                    title, settings.quantile, settings.wicketWeight, settings.weightPower,
-                    settings.wicketElasticity, settings.halfLifeYears);
+        std::printf(
+            "### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n", title,
+            settings.quantile, settings.wicketWeight, settings.weightPower, settings.wicketElasticity,
+            settings.halfLifeYears);
 
         const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
         const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
@@ -271,8 +280,8 @@ int runHoldout(const std::string& dataDir, std::map<std::string, std::string>& o
     return 0;
 }
 
-
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error("cannot read " + path);
@@ -286,7 +295,8 @@ std::string readFile(const std::string& path) {
 // win models are fitted on the other folds and judge the virtual
 // interruptions of this one, with our calibration and with the 2002 table's
 // curves in the same programs.
-int runInterruptions(const std::string& dataDir, std::map<std::string, std::string>& options) {
+int runInterruptions(const std::string& dataDir, std::map<std::string, std::string>& options)
+{
     const ResourceTable2002 table2002 = loadResourceTable2002(dataDir + "/resource-table-standard-2002.csv");
     const int folds = std::max(2, std::atoi(options["--folds"].c_str()));
     for (Format format : {Format::odi, Format::t20}) {
@@ -347,28 +357,30 @@ int runInterruptions(const std::string& dataDir, std::map<std::string, std::stri
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         return usage();
     }
     const std::string command = argv[1];
-    std::map<std::string, std::string> options{{"--data", KARVO_DEFAULT_DATA_DIR},
-                                               {"--out", KARVO_DEFAULT_OUT_DIR},
-                                               {"--calibration", KARVO_DEFAULT_OUT_DIR},
-                                               {"--plots", KARVO_DEFAULT_PLOTS_DIR},
-                                               {"--scratch", (std::filesystem::temp_directory_path() / "karvo-holdout").string()},
-                                               {"--folds", "10"},
-                                               {"--odi-cutoff", "2021-01-01"},
-                                               {"--t20-cutoff", "2023-01-01"},
-                                               {"--odi-settings", ""},
-                                               {"--t20-settings", ""},
-                                               {"--odi-grid", ""},
-                                               {"--t20-grid", ""},
-                                               {"--candidate", ""},
-                                               {"--breakdown", "no"},
-                                               {"--models", "no"},
-                                               {"--plots-out", "no"},
-                                               {"--draws", "0"}};
+    std::map<std::string, std::string> options{
+        {"--data", KARVO_DEFAULT_DATA_DIR},
+        {"--out", KARVO_DEFAULT_OUT_DIR},
+        {"--calibration", KARVO_DEFAULT_OUT_DIR},
+        {"--plots", KARVO_DEFAULT_PLOTS_DIR},
+        {"--scratch", (std::filesystem::temp_directory_path() / "karvo-holdout").string()},
+        {"--folds", "10"},
+        {"--odi-cutoff", "2021-01-01"},
+        {"--t20-cutoff", "2023-01-01"},
+        {"--odi-settings", ""},
+        {"--t20-settings", ""},
+        {"--odi-grid", ""},
+        {"--t20-grid", ""},
+        {"--candidate", ""},
+        {"--breakdown", "no"},
+        {"--models", "no"},
+        {"--plots-out", "no"},
+        {"--draws", "0"}};
     for (int i = 2; i < argc; ++i) {
         const std::string key = argv[i];
         if (options.count(key) == 0 || i + 1 >= argc) {

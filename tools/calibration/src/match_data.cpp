@@ -8,16 +8,18 @@
 
 namespace calib {
 
-const FormatInfo& formatInfo(Format format) {
+const FormatInfo& formatInfo(Format format)
+{
     static const FormatInfo odi{Format::odi, 50, 300, "odi", "D502014"};
     static const FormatInfo t20{Format::t20, 20, 120, "t20", "D202014"};
     return format == Format::odi ? odi : t20;
 }
 
-bool dataPresent(const std::string& dataDir) {
+bool dataPresent(const std::string& dataDir)
+{
     namespace fs = std::filesystem;
-    for (const char* name : {"matches-odi.csv", "matches-t20.csv", "deliveries-odi.csv.gz",
-                             "deliveries-t20.csv.gz", "resource-table-standard-2002.csv"}) {
+    for (const char* name : {"matches-odi.csv", "matches-t20.csv", "deliveries-odi.csv.gz", "deliveries-t20.csv.gz",
+                             "resource-table-standard-2002.csv"}) {
         if (!fs::exists(fs::path(dataDir) / name)) {
             return false;
         }
@@ -25,7 +27,8 @@ bool dataPresent(const std::string& dataDir) {
     return true;
 }
 
-InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
+InningsAt inningsAt(const std::vector<Delivery>& innings, int overs)
+{
     InningsAt at;
     for (const Delivery& d : innings) {
         if (d.over >= overs) {
@@ -38,7 +41,8 @@ InningsAt inningsAt(const std::vector<Delivery>& innings, int overs) {
     return at;
 }
 
-MatchData loadMatchData(const std::string& dataDir, Format format) {
+MatchData loadMatchData(const std::string& dataDir, Format format)
+{
     const FormatInfo& info = formatInfo(format);
     MatchData data;
     data.format = format;

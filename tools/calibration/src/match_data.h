@@ -13,9 +13,9 @@ enum class Format { odi, t20 };
 // Overs per side, balls per innings and the file names of one format.
 struct FormatInfo {
     Format format;
-    int overs;        // 50 or 20
-    int quotaBalls;   // 300 or 120
-    const char* tag;  // "odi" or "t20", as in the data file names
+    int overs;                    // 50 or 20
+    int quotaBalls;               // 300 or 120
+    const char* tag;              // "odi" or "t20", as in the data file names
     const char* calibrationName;  // "D502014" or "D202014"
 };
 
@@ -64,7 +64,8 @@ MatchData loadMatchData(const std::string& dataDir, Format format);
 
 // The matches of `data` for which `keep` holds, in the same order.
 template <typename Keep>
-MatchData subset(const MatchData& data, Keep keep) {
+MatchData subset(const MatchData& data, Keep keep)
+{
     MatchData out;
     out.format = data.format;
     for (const Match& match : data.matches) {

@@ -26,9 +26,10 @@ public:
         double py(double y) const { return top + height - (y - y0) / (y1 - y0) * height; }
     };
 
-    Panel panel(double left, double top, double width, double height, double x0, double x1, double y0,
-                double y1, const std::string& title, const std::string& xLabel, const std::string& yLabel,
-                double xStep, double yStep) {
+    Panel panel(double left, double top, double width, double height, double x0, double x1, double y0, double y1,
+                const std::string& title, const std::string& xLabel, const std::string& yLabel, double xStep,
+                double yStep)
+    {
         Panel p{left, top, width, height, x0, x1, y0, y1};
         rect(left, top, width, height, "#ffffff", "#888888");
         for (double x = x0; x <= x1 + 1e-9; x += xStep) {
@@ -52,7 +53,8 @@ public:
     }
 
     void polyline(const Panel& p, const std::vector<std::pair<double, double>>& points, const std::string& colour,
-                  double width, bool dashed = false) {
+                  double width, bool dashed = false)
+    {
         std::string path;
         char buffer[64];
         for (const auto& [x, y] : points) {
@@ -63,7 +65,8 @@ public:
                  (dashed ? " stroke-dasharray=\"5,3\"" : "") + " points=\"" + path + "\"/>\n";
     }
 
-    void dot(const Panel& p, double x, double y, double radius, const std::string& colour, double opacity = 1.0) {
+    void dot(const Panel& p, double x, double y, double radius, const std::string& colour, double opacity = 1.0)
+    {
         if (x < p.x0 || x > p.x1 || y < p.y0 || y > p.y1) {
             return;
         }
@@ -74,7 +77,8 @@ public:
         body_ += buffer;
     }
 
-    void line(double x1, double y1, double x2, double y2, const std::string& colour, double width) {
+    void line(double x1, double y1, double x2, double y2, const std::string& colour, double width)
+    {
         char buffer[200];
         std::snprintf(buffer, sizeof buffer,
                       "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"%.1f\"/>\n",
@@ -83,7 +87,8 @@ public:
     }
 
     void rect(double x, double y, double w, double h, const std::string& fill, const std::string& stroke,
-              double opacity = 1.0) {
+              double opacity = 1.0)
+    {
         char buffer[240];
         std::snprintf(buffer, sizeof buffer,
                       "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\" "
@@ -92,22 +97,25 @@ public:
         body_ += buffer;
     }
 
-    void text(double x, double y, const std::string& content, int size, const char* anchor = "start") {
+    void text(double x, double y, const std::string& content, int size, const char* anchor = "start")
+    {
         char buffer[600];
         std::snprintf(buffer, sizeof buffer,
-                      "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%d\" text-anchor=\"%s\">%s</text>\n", x, y, size,
-                      anchor, content.c_str());
+                      "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%d\" text-anchor=\"%s\">%s</text>\n", x, y, size, anchor,
+                      content.c_str());
         body_ += buffer;
     }
 
-    void legend(double x, double y, const std::string& colour, const std::string& label, bool dashed = false) {
+    void legend(double x, double y, const std::string& colour, const std::string& label, bool dashed = false)
+    {
         body_ += "<line x1=\"" + number(x) + "\" y1=\"" + number(y - 3) + "\" x2=\"" + number(x + 18) + "\" y2=\"" +
                  number(y - 3) + "\" stroke=\"" + colour + "\" stroke-width=\"2\"" +
                  (dashed ? " stroke-dasharray=\"5,3\"" : "") + "/>\n";
         text(x + 22, y, label, 10);
     }
 
-    void save(const std::string& path) const {
+    void save(const std::string& path) const
+    {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width_ << "\" height=\"" << height_
@@ -119,7 +127,8 @@ public:
         }
     }
 
-    static std::string number(double value) {
+    static std::string number(double value)
+    {
         char buffer[32];
         if (std::fabs(value - std::round(value)) < 1e-9) {
             std::snprintf(buffer, sizeof buffer, "%.0f", value);
@@ -136,20 +145,26 @@ private:
 };
 
 // Ten colours from dark blue (no wickets lost) to red (nine lost).
-std::string wicketColour(int w) {
+std::string wicketColour(int w)
+{
     static const char* colours[10] = {"#08306b", "#08519c", "#2171b5", "#4292c6", "#41ab5d",
                                       "#238b45", "#fd8d3c", "#f16913", "#d94801", "#a50f15"};
     return colours[w];
 }
 
-std::string bandColour(int band) {
+std::string bandColour(int band)
+{
     static const char* colours[6] = {"#6a3d9a", "#1f78b4", "#33a02c", "#000000", "#ff7f00", "#e31a1c"};
     return colours[band];
 }
 
-double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
 
-void writeBandsPlot(const std::string& path, Format format, ParSource& curves) {
+void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
+{
     const FormatInfo& info = formatInfo(format);
     const double fullPercent = info.quotaBalls * 100.0 / 300.0;
     // Read every band exactly: derive the curves for a full innings whose
@@ -214,7 +229,8 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves) {
     svg.save(path);
 }
 
-void writeParPlot(const std::string& path, Format format, const std::vector<ChaseState>& states) {
+void writeParPlot(const std::string& path, Format format, const std::vector<ChaseState>& states)
+{
     const FormatInfo& info = formatInfo(format);
     const int step = format == Format::odi ? 5 : 2;
     Svg svg(1000, 720);
@@ -227,9 +243,9 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
     {
         const double span = 25;
         const double bin = 2.5;
-        const Svg::Panel p = svg.panel(70, 60, 400, 250, -span, span, 0, 1, "share of chases won, by score - par",
-                                       "team-2's score minus par (percent of team-1's total)", "won by team-2",
-                                       span / 5, 0.2);
+        const Svg::Panel p =
+            svg.panel(70, 60, 400, 250, -span, span, 0, 1, "share of chases won, by score - par",
+                      "team-2's score minus par (percent of team-1's total)", "won by team-2", span / 5, 0.2);
         for (int use2002 = 0; use2002 < 2; ++use2002) {
             const std::string colour = use2002 ? "#e6550d" : "#08519c";
             std::vector<const ChaseState*> all;
@@ -266,9 +282,9 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 
     // (b) Chance of winning exactly on par, by over and group of wickets.
     {
-        const Svg::Panel p = svg.panel(560, 60, 400, 250, 0, info.overs, 0.2, 0.8,
-                                       "chance of winning exactly on par, by over", "overs of the chase completed",
-                                       "logistic chance at par", format == Format::odi ? 10 : 4, 0.1);
+        const Svg::Panel p =
+            svg.panel(560, 60, 400, 250, 0, info.overs, 0.2, 0.8, "chance of winning exactly on par, by over",
+                      "overs of the chase completed", "logistic chance at par", format == Format::odi ? 10 : 4, 0.1);
         svg.rect(p.left, p.py(0.55), p.width, p.py(0.45) - p.py(0.55), "#cccccc", "none", 0.5);
         const int groups[3][2] = {{0, 2}, {3, 5}, {6, 9}};
         const char* colours[3] = {"#08519c", "#31a354", "#a50f15"};
@@ -305,8 +321,8 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
         const double max = format == Format::odi ? 400 : 240;
         char title[100];
         std::snprintf(title, sizeof title, "after %d overs: score against par", overs[k]);
-        const Svg::Panel p = svg.panel(left, top, 250, 250, 0, max, 0, max, title, "par (runs)", "team-2's score",
-                                       max / 4, max / 4);
+        const Svg::Panel p =
+            svg.panel(left, top, 250, 250, 0, max, 0, max, title, "par (runs)", "team-2's score", max / 4, max / 4);
         // At most about 1500 dots a panel: every stride-th state of this over.
         int count = 0;
         for (const ChaseState& s : states) {
@@ -316,7 +332,8 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
         int seen = 0;
         for (const ChaseState& s : states) {
             if (s.over == overs[k] && seen++ % stride == 0) {
-                svg.dot(p, s.par, s.score, 1.6, s.outcome == 1.0 ? "#31a354" : (s.outcome == 0.0 ? "#de2d26" : "#756bb1"), 0.35);
+                svg.dot(p, s.par, s.score, 1.6,
+                        s.outcome == 1.0 ? "#31a354" : (s.outcome == 0.0 ? "#de2d26" : "#756bb1"), 0.35);
             }
         }
         svg.polyline(p, {{0, 0}, {max, max}}, "#000000", 1.0);
@@ -329,7 +346,8 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 
 }  // namespace
 
-void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets) {
+void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets)
+{
     std::filesystem::create_directories(dir);
     const bool odi = format == Format::odi;
     const char* titles[kInterruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
@@ -340,8 +358,7 @@ void writeDriftPlot(const std::string& dir, Format format, const std::vector<Nam
     const double maxLost = odi ? 30 : 14;
     for (int k = 0; k < kInterruptionKinds; ++k) {
         const Svg::Panel p = svg.panel(70 + 350.0 * k, 40, 280, 240, 0, maxLost, -20, 15, titles[k],
-                                       "overs lost by team-2", "mean change in team-2's chance (pp)",
-                                       odi ? 5 : 2, 5);
+                                       "overs lost by team-2", "mean change in team-2's chance (pp)", odi ? 5 : 2, 5);
         svg.line(p.left, p.py(0), p.left + p.width, p.py(0), "#555555", 1);
         for (std::size_t s = 0; s < sets.size(); ++s) {
             std::map<int, std::pair<double, int>> byLost;
@@ -368,7 +385,8 @@ void writeDriftPlot(const std::string& dir, Format format, const std::vector<Nam
     svg.save(dir + "/" + formatInfo(format).tag + "-interruptions.svg");
 }
 
-void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states) {
+void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states)
+{
     std::filesystem::create_directories(dir);
     const std::string tag = formatInfo(format).tag;
     writeBandsPlot(dir + "/" + tag + "-bands.svg", format, curves);

@@ -13,8 +13,7 @@ namespace calib {
 
 // Writes <tag>-bands.svg (the curves of every band) and <tag>-par.svg
 // (par against the real scores of chases) into `dir`.
-void writePlots(const std::string& dir, Format format, ParSource& curves,
-                const std::vector<ChaseState>& states);
+void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states);
 
 // Writes <tag>-interruptions.svg into `dir`: for each kind of interruption,
 // the mean change in team-2's chance against the overs lost, one line for

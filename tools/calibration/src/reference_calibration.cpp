@@ -10,7 +10,8 @@ namespace {
 
 // Resources left with `oversLeft` overs (a real number) and w wickets lost,
 // straight between whole overs.
-double resourcesLeft(const ResourceTable2002& table, double oversLeft, int w) {
+double resourcesLeft(const ResourceTable2002& table, double oversLeft, int w)
+{
     const int whole = static_cast<int>(std::floor(oversLeft));
     if (whole >= 50) {
         return table[50][w];
@@ -21,7 +22,8 @@ double resourcesLeft(const ResourceTable2002& table, double oversLeft, int w) {
 
 }  // namespace
 
-std::string table2002CalibrationText(const ResourceTable2002& table, Format format) {
+std::string table2002CalibrationText(const ResourceTable2002& table, Format format)
+{
     const FormatInfo& info = formatInfo(format);
     CalibrationSet set;
     set.format = format;

@@ -11,11 +11,11 @@ namespace calib {
 namespace {
 
 // Smoothing constants. Bandwidths are in balls (the sd of a Gaussian kernel).
-constexpr double kBaseBandwidth = 4.0;   // the ball-by-ball profile common to all w
-constexpr double kLocalBandwidth = 10.0; // the correction for each w
-constexpr double kRunsPrior = 60.0;      // runs of prior weight on the additive model
-constexpr double kWicketsPrior = 4.0;    // wickets of prior weight on the additive model
-constexpr int kPhases = 10;              // bands of balls left for the run shape
+constexpr double kBaseBandwidth = 4.0;    // the ball-by-ball profile common to all w
+constexpr double kLocalBandwidth = 10.0;  // the correction for each w
+constexpr double kRunsPrior = 60.0;       // runs of prior weight on the additive model
+constexpr double kWicketsPrior = 4.0;     // wickets of prior weight on the additive model
+constexpr int kPhases = 10;               // bands of balls left for the run shape
 constexpr double kMinStratumWickets = 20.0;
 constexpr int kOdiTargetBin = 20;  // runs of target per group of chases
 constexpr int kT20TargetBin = 10;
@@ -31,23 +31,26 @@ constexpr int kInningsFactorSweeps = 60;
 constexpr double kSettledWithin = 1e-4;
 
 // Warns when a fit's last sweep still moved a figure by `lastChange`.
-void checkSettled(double lastChange, const char* fit) {
+void checkSettled(double lastChange, const char* fit)
+{
     if (!(lastChange <= kSettledWithin)) {
-        std::fprintf(stderr, "karvo_calibrate: warning: %s did not converge; its last sweep still moved a figure by %g\n",
-                     fit, lastChange);
+        std::fprintf(stderr,
+                     "karvo_calibrate: warning: %s did not converge; its last sweep still moved a figure by %g\n", fit,
+                     lastChange);
     }
 }
 
 using Grid = std::vector<std::array<double, kWicketStates>>;
 
-double gaussian(double distance, double bandwidth) {
+double gaussian(double distance, double bandwidth)
+{
     const double z = distance / bandwidth;
     return std::exp(-0.5 * z * z);
 }
 
 // Weighted pool-adjacent-violators: the closest non-decreasing sequence.
-std::vector<double> isotonicIncreasing(const std::vector<double>& values,
-                                       const std::vector<double>& weights) {
+std::vector<double> isotonicIncreasing(const std::vector<double>& values, const std::vector<double>& weights)
+{
     struct Block {
         double sum;
         double weight;
@@ -76,7 +79,8 @@ std::vector<double> isotonicIncreasing(const std::vector<double>& values,
 
 // Poisson log-linear additive fit exp(a[n] + b[w]) of `observed` over
 // `exposure` by iterative proportional fitting, with a[n] then smoothed in n.
-Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
+Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
+{
     std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
     std::array<double, kWicketStates> b{};
     double totalObserved = 0.0;
@@ -144,8 +148,8 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota) {
 
 // The additive fit corrected, for each w, by the kernel-smoothed ratio of
 // observed to expected, shrunk toward 1 by `prior` units of observation.
-Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& base, int quota,
-                      double prior) {
+Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& base, int quota, double prior)
+{
     Grid out(static_cast<std::size_t>(quota) + 1);
     for (int w = 0; w < kWicketStates; ++w) {
         for (int n = 1; n <= quota; ++n) {
@@ -164,7 +168,8 @@ Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& ba
 }
 
 // Tilts `shape` (chances of 0..7 runs) exponentially to the given mean.
-std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>& shape, double mean) {
+std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>& shape, double mean)
+{
     auto meanAt = [&](double theta, std::array<double, kRunValues>& out) {
         double total = 0.0;
         double sum = 0.0;
@@ -200,7 +205,8 @@ std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>&
 // their wickets late in an innings - mostly strong sides on good pitches -
 // would make wickets in hand look worth more than they are to any one side.
 std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& innings,
-                                   const std::vector<double>& weights, bool wickets, int quota, double prior) {
+                                   const std::vector<double>& weights, bool wickets, int quota, double prior)
+{
     auto observedOf = [wickets](const BallRecord& ball) {
         return wickets ? static_cast<double>(ball.wickets) : static_cast<double>(ball.runs);
     };
@@ -258,7 +264,8 @@ struct Tally {
     double runs = 0, expectedRuns = 0, wickets = 0, expectedWickets = 0;
 };
 
-void addToTally(Tally& tally, const std::vector<Delivery>& deliveries, const ScoringModel& model) {
+void addToTally(Tally& tally, const std::vector<Delivery>& deliveries, const ScoringModel& model)
+{
     for (const BallRecord& ball : legalBalls(deliveries, model.quotaBalls)) {
         const StateRates& rates = model.rates[ball.ballsLeft][ball.wicketsLost];
         tally.runs += ball.runs;
@@ -271,7 +278,8 @@ void addToTally(Tally& tally, const std::vector<Delivery>& deliveries, const Sco
 // Weighted least-squares slope of log(wickets O/E) on log(runs O/E) across
 // groups with enough wickets; the weight of a group is its wickets, the
 // inverse variance of the log of a count.
-Elasticity elasticityAcross(const std::map<std::string, Tally>& groups) {
+Elasticity elasticityAcross(const std::map<std::string, Tally>& groups)
+{
     double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
     Elasticity out;
     for (const auto& [key, tally] : groups) {
@@ -301,7 +309,8 @@ Elasticity elasticityAcross(const std::map<std::string, Tally>& groups) {
 
 }  // namespace
 
-std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int quotaBalls) {
+std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int quotaBalls)
+{
     std::vector<BallRecord> out;
     int pendingRuns = 0;
     int pendingWickets = 0;
@@ -331,25 +340,29 @@ std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int 
     return out;
 }
 
-bool usableFirstInnings(const Match& match) {
+bool usableFirstInnings(const Match& match)
+{
     return match.uninterrupted && match.firstTotal > 0 && !match.first.empty();
 }
 
-double recencyWeight(double age, double halfLifeYears) {
+double recencyWeight(double age, double halfLifeYears)
+{
     if (halfLifeYears <= 0.0) {
         return 1.0;
     }
     return std::exp2(-std::max(age, 0.0) / halfLifeYears);
 }
 
-double yearsOf(const std::string& date) {
+double yearsOf(const std::string& date)
+{
     const int year = std::atoi(date.substr(0, 4).c_str());
     const int month = date.size() >= 7 ? std::atoi(date.substr(5, 2).c_str()) : 1;
     const int day = date.size() >= 10 ? std::atoi(date.substr(8, 2).c_str()) : 1;
     return year + (month - 1) / 12.0 + (day - 1) / 365.0;
 }
 
-ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears) {
+ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
+{
     const int quota = formatInfo(data.format).quotaBalls;
 
     ScoringModel model;

@@ -16,8 +16,8 @@ constexpr int kWicketStates = 10;  // wickets lost 0..9 (10 ends the innings)
 constexpr int kRunValues = 8;      // runs per ball 0..6, and 7 for 7 or more
 
 struct StateRates {
-    double meanRuns = 0.0;  // expected runs off the ball, extras included
-    double hazard = 0.0;    // chance that the ball takes a wicket
+    double meanRuns = 0.0;                      // expected runs off the ball, extras included
+    double hazard = 0.0;                        // chance that the ball takes a wicket
     std::array<double, kRunValues> runShape{};  // chance of 0..7 runs
 };
 
@@ -38,8 +38,8 @@ struct ScoringModel {
     // What the data says of it (see fitScoringModel).
     Elasticity chaseElasticity;   // chases grouped by target
     Elasticity groundElasticity;  // first innings grouped by ground
-    int innings = 0;         // first innings the rates were fitted from
-    long long balls = 0;     // legal balls in them
+    int innings = 0;              // first innings the rates were fitted from
+    long long balls = 0;          // legal balls in them
 };
 
 // Counts of the raw data by state, kept for plots and tests.

@@ -8,29 +8,44 @@ namespace calib {
 
 namespace {
 
-double quotaOf(Format format) { return formatInfo(format).quotaBalls; }
+double quotaOf(Format format)
+{
+    return formatInfo(format).quotaBalls;
+}
 
-std::vector<double> startFeatures(double targetRuns, double balls, double quota) {
+std::vector<double> startFeatures(double targetRuns, double balls, double quota)
+{
     return {std::log(targetRuns), std::log(balls / quota)};
 }
 
 std::vector<double> chaseFeatures(double needed, double left, int wickets, double target, double chaseBalls,
-                                  double quota) {
-    const double required = std::log(needed * 6.0 / left);  // runs an over still needed
+                                  double quota)
+{
+    const double required = std::log(needed * 6.0 / left);     // runs an over still needed
     const double level = std::log(target * 6.0 / chaseBalls);  // runs an over the target asked
     const double time = std::log(left / quota);
     const double w = wickets / 10.0;
-    return {required, level, time, w, w * w, required * time, w * time, required * w,
-            level * time, required * level, required * required, time * time};
+    return {required,
+            level,
+            time,
+            w,
+            w * w,
+            required * time,
+            w * time,
+            required * w,
+            level * time,
+            required * level,
+            required * required,
+            time * time};
 }
 
-std::vector<double> firstInningsFeatures(double runs, double balls, int wickets, double quota) {
+std::vector<double> firstInningsFeatures(double runs, double balls, int wickets, double quota)
+{
     const double rate = std::log((runs + 1.0) * 6.0 / balls);
     const double used = balls / quota;
     const double w = wickets / 10.0;
     return {rate, used, w, w * w, rate * used, w * used, rate * w, used * used, rate * rate};
 }
-
 
 struct ModelRows {
     std::vector<LogisticRow> start;
@@ -39,7 +54,8 @@ struct ModelRows {
     int shortStarts = 0;
 };
 
-ModelRows rowsOf(const MatchData& data) {
+ModelRows rowsOf(const MatchData& data)
+{
     const FormatInfo& info = formatInfo(data.format);
     const double quota = info.quotaBalls;
     ModelRows rows;
@@ -59,9 +75,9 @@ ModelRows rowsOf(const MatchData& data) {
             const InningsAt chase = inningsAt(m.second, over);
             const int needed = m.targetRuns - chase.score;
             if (chase.goesOn && needed > 0 && chase.wicketsDown < 10) {
-                rows.chase.push_back({chaseFeatures(needed, quota - 6.0 * over, chase.wicketsDown, m.targetRuns,
-                                                    quota, quota),
-                                      outcome, 1.0});
+                rows.chase.push_back(
+                    {chaseFeatures(needed, quota - 6.0 * over, chase.wicketsDown, m.targetRuns, quota, quota), outcome,
+                     1.0});
             }
             const InningsAt first = inningsAt(m.first, over);
             if (first.goesOn && first.wicketsDown < 10) {
@@ -75,7 +91,8 @@ ModelRows rowsOf(const MatchData& data) {
 
 }  // namespace
 
-int foldOf(const std::string& id, int folds) {
+int foldOf(const std::string& id, int folds)
+{
     std::uint32_t hash = 2166136261u;
     for (const char c : id) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -83,19 +100,22 @@ int foldOf(const std::string& id, int folds) {
     return static_cast<int>(hash % static_cast<std::uint32_t>(folds));
 }
 
-double chaseOutcome(const Match& match) {
+double chaseOutcome(const Match& match)
+{
     if (match.tie) {
         return 0.5;
     }
     return match.secondWon < 0 ? -1.0 : match.secondWon;
 }
 
-double WinModels::startChance(double targetRuns, double balls) const {
+double WinModels::startChance(double targetRuns, double balls) const
+{
     return start.chance(startFeatures(targetRuns, balls, quotaOf(format)));
 }
 
 double WinModels::chaseChance(double runsNeeded, double ballsLeft, int wicketsLost, double targetRuns,
-                              double chaseBalls) const {
+                              double chaseBalls) const
+{
     if (runsNeeded <= 0.0) {
         return 1.0;
     }
@@ -105,11 +125,13 @@ double WinModels::chaseChance(double runsNeeded, double ballsLeft, int wicketsLo
     return chase.chance(chaseFeatures(runsNeeded, ballsLeft, wicketsLost, targetRuns, chaseBalls, quotaOf(format)));
 }
 
-double WinModels::firstInningsChance(double runs, double balls, int wicketsLost) const {
+double WinModels::firstInningsChance(double runs, double balls, int wicketsLost) const
+{
     return firstInnings.chance(firstInningsFeatures(runs, balls, wicketsLost, quotaOf(format)));
 }
 
-WinModels fitWinModels(const MatchData& data) {
+WinModels fitWinModels(const MatchData& data)
+{
     const ModelRows rows = rowsOf(data);
     WinModels models;
     models.format = data.format;
@@ -121,7 +143,8 @@ WinModels fitWinModels(const MatchData& data) {
     return models;
 }
 
-std::string winModelCheckMarkdown(const MatchData& data, int folds) {
+std::string winModelCheckMarkdown(const MatchData& data, int folds)
+{
     struct Pooled {
         std::vector<double> predicted, outcomes;
     };
@@ -149,9 +172,9 @@ std::string winModelCheckMarkdown(const MatchData& data, int folds) {
             first.outcomes.push_back(r.outcome);
         }
     }
-    std::string text =
-        "| model | rows | Brier | Brier of the base rate | reliability: predicted / observed (rows) by tenth of predicted chance |\n"
-        "| --- | ---: | ---: | ---: | --- |\n";
+    std::string text = "| model | rows | Brier | Brier of the base rate | reliability: predicted / observed (rows) by "
+                       "tenth of predicted chance |\n"
+                       "| --- | ---: | ---: | ---: | --- |\n";
     auto line = [&text](const char* name, const Pooled& pooled) {
         const Reliability r = reliability(pooled.predicted, pooled.outcomes);
         char buffer[160];

@@ -22,21 +22,24 @@ namespace {
 
 using namespace calib;
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::string shippedPath(Format format) {
+std::string shippedPath(Format format)
+{
     return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
 }
 
 using Rows = std::array<std::array<double, 11>, 600>;
 
 // The shipped file as the programs read it, through their own reader.
-Rows shippedRows(Format format) {
+Rows shippedRows(Format format)
+{
     const std::string path = shippedPath(format);
     std::istringstream in(readFile(path));
     const CalibrationTable table = readCalibrationTable(in, path);
@@ -49,7 +52,8 @@ Rows shippedRows(Format format) {
     return rows;
 }
 
-double value(const Rows& rows, int band, int percent, int column) {
+double value(const Rows& rows, int band, int percent, int column)
+{
     if (percent == 0) {
         return 0.0;
     }
@@ -58,7 +62,8 @@ double value(const Rows& rows, int band, int percent, int column) {
 
 class ShippedFile : public ::testing::TestWithParam<Format> {};
 
-TEST_P(ShippedFile, HasTheLayoutTheProgramsRead) {
+TEST_P(ShippedFile, HasTheLayoutTheProgramsRead)
+{
     const std::string text = readFile(shippedPath(GetParam()));
     ASSERT_FALSE(text.empty()) << shippedPath(GetParam());
     std::istringstream lines(text);
@@ -82,7 +87,8 @@ TEST_P(ShippedFile, HasTheLayoutTheProgramsRead) {
     EXPECT_NO_THROW(shippedRows(GetParam()));
 }
 
-TEST_P(ShippedFile, CurvesAreValidParCurves) {
+TEST_P(ShippedFile, CurvesAreValidParCurves)
+{
     const Rows rows = shippedRows(GetParam());
     const double fullPercent = GetParam() == Format::odi ? 100.0 : 40.0;
     for (int band = 1; band <= 6; ++band) {
@@ -115,7 +121,8 @@ TEST_P(ShippedFile, CurvesAreValidParCurves) {
 // Neighbouring levels give neighbouring curves: between neighbouring bands
 // up to 500 no value moves by more than 8 percent of the total, and over the
 // long last interval (500 to 1800) by no more than 2 per 100 runs of level.
-TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel) {
+TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel)
+{
     const Rows rows = shippedRows(GetParam());
     for (int p = 1; p <= 100; ++p) {
         for (int c = 0; c < 11; ++c) {
@@ -131,7 +138,8 @@ TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel) {
 
 // Par scores read through the programs' arithmetic: the whole total at the
 // last ball, more with more wickets down, nothing at the first ball.
-TEST_P(ShippedFile, ParScoresBehave) {
+TEST_P(ShippedFile, ParScoresBehave)
+{
     const FormatInfo& info = formatInfo(GetParam());
     ParSource pars(shippedPath(GetParam()));
     for (float total : {60.0f, 150.0f, 250.0f, 420.0f}) {
@@ -151,9 +159,12 @@ TEST_P(ShippedFile, ParScoresBehave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, ShippedFile, ::testing::Values(Format::odi, Format::t20),
-                         [](const ::testing::TestParamInfo<Format>& test) { return std::string(formatInfo(test.param).tag); });
+                         [](const ::testing::TestParamInfo<Format>& test) {
+                             return std::string(formatInfo(test.param).tag);
+                         });
 
-TEST(Values, AreRoundedHalfAwayFromZeroToFourDecimals) {
+TEST(Values, AreRoundedHalfAwayFromZeroToFourDecimals)
+{
     EXPECT_EQ(formatValue(0.0), "0.0000");
     EXPECT_EQ(formatValue(100.0), "100.0000");
     EXPECT_EQ(formatValue(1.03125), "1.0313");  // exactly half way in binary too
@@ -162,7 +173,8 @@ TEST(Values, AreRoundedHalfAwayFromZeroToFourDecimals) {
     EXPECT_EQ(formatValue(0.00004), "0.0000");
 }
 
-TEST(LegalBalls, FoldsWidesAndNoBallsIntoTheNextLegalBall) {
+TEST(LegalBalls, FoldsWidesAndNoBallsIntoTheNextLegalBall)
+{
     std::vector<Delivery> deliveries;
     // Over 0: wide (1), dot, four, wicket, single, dot, two.
     deliveries.push_back({0, 0, 1, 0, 1, 0});
@@ -192,7 +204,8 @@ TEST(LegalBalls, FoldsWidesAndNoBallsIntoTheNextLegalBall) {
 
 // A side that scores exactly one run a ball and never gets out makes
 // exactly n further runs with n balls left.
-TEST(FurtherRuns, OfACertainSideAreItsBallsLeft) {
+TEST(FurtherRuns, OfACertainSideAreItsBallsLeft)
+{
     ScoringModel model;
     model.quotaBalls = 30;
     model.rates.assign(31, {});
@@ -213,7 +226,8 @@ TEST(FurtherRuns, OfACertainSideAreItsBallsLeft) {
 
 // A wicket hazard makes the median fall below the mean: the spread of
 // further runs is skewed by the chance of being bowled out.
-TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall) {
+TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
+{
     ScoringModel model;
     model.quotaBalls = 120;
     model.rates.assign(121, {});
@@ -232,7 +246,8 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall) {
 
 // The logistic fit finds the chance at par that the outcomes were drawn
 // with, on the margin relative to team-1's total.
-TEST(Fairness, RecoversTheChanceAtPar) {
+TEST(Fairness, RecoversTheChanceAtPar)
+{
     std::vector<ChaseState> states;
     for (int diff = -30; diff <= 30; ++diff) {
         const double chance = 1.0 / (1.0 + std::exp(-(0.4 + 0.1 * diff)));
@@ -260,7 +275,8 @@ TEST(Fairness, RecoversTheChanceAtPar) {
 // States of one chase share its result: counting each of them as a match of
 // its own would understate the uncertainty. Ten states of each of 400
 // matches carry the information of 400 matches, not of 4000.
-TEST(Fairness, StandardErrorIsClusteredByMatch) {
+TEST(Fairness, StandardErrorIsClusteredByMatch)
+{
     std::vector<ChaseState> states;
     for (int match = 0; match < 400; ++match) {
         for (int over = 0; over < 10; ++over) {
@@ -286,7 +302,8 @@ TEST(Fairness, StandardErrorIsClusteredByMatch) {
 }
 
 // A tied match counts as half a win and half a correct pick.
-TEST(Fairness, TieCountsAsHalf) {
+TEST(Fairness, TieCountsAsHalf)
+{
     std::vector<ChaseState> states(2);
     states[0].score = 120;
     states[0].par = 100;
@@ -301,7 +318,8 @@ TEST(Fairness, TieCountsAsHalf) {
 
 // A match's weight halves with every half-life of age; no half-life weighs
 // every match alike.
-TEST(Recency, WeightHalvesEveryHalfLife) {
+TEST(Recency, WeightHalvesEveryHalfLife)
+{
     EXPECT_DOUBLE_EQ(recencyWeight(7.0, 0.0), 1.0);
     EXPECT_DOUBLE_EQ(recencyWeight(0.0, 3.0), 1.0);
     EXPECT_DOUBLE_EQ(recencyWeight(3.0, 3.0), 0.5);
@@ -313,7 +331,8 @@ TEST(Recency, WeightHalvesEveryHalfLife) {
 // With a short half-life the scoring model follows the latest seasons: old
 // innings at about 1.3 runs a ball and recent ones at about 2.3 give the
 // rates of the recent ones alone, while equal weights give a mix.
-TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons) {
+TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons)
+{
     MatchData data;
     data.format = Format::t20;
     for (int i = 0; i < 60; ++i) {
@@ -358,7 +377,8 @@ namespace {
 // A CSV file in the build tree's scratch folder, removed when done.
 class CsvFile {
 public:
-    CsvFile(const std::string& name, const std::string& text) : path_(std::string(KARVO_CALIB_SCRATCH) + "/" + name) {
+    CsvFile(const std::string& name, const std::string& text) : path_(std::string(KARVO_CALIB_SCRATCH) + "/" + name)
+    {
         std::filesystem::create_directories(KARVO_CALIB_SCRATCH);
         std::ofstream(path_, std::ios::binary) << text;
     }
@@ -370,7 +390,8 @@ private:
 };
 
 // The message of the error reading every row of `path` as whole numbers.
-std::string csvError(const std::string& path) {
+std::string csvError(const std::string& path)
+{
     try {
         CsvTable table(path);
         while (table.next()) {
@@ -385,7 +406,8 @@ std::string csvError(const std::string& path) {
 
 }  // namespace
 
-TEST(CsvTable, AnythingMalformedStopsWithTheFileLineAndColumn) {
+TEST(CsvTable, AnythingMalformedStopsWithTheFileLineAndColumn)
+{
     struct Case {
         const char* name;
         const char* text;
@@ -404,7 +426,8 @@ TEST(CsvTable, AnythingMalformedStopsWithTheFileLineAndColumn) {
     }
 }
 
-TEST(CsvTable, AnEmptyOptionalFieldIsAbsentAndQuotedCommasStayInTheField) {
+TEST(CsvTable, AnEmptyOptionalFieldIsAbsentAndQuotedCommasStayInTheField)
+{
     const CsvFile file("quoted.csv", "id,venue,runs,target\n7,\"Napier, McLean Park\",250,\n");
     CsvTable table(file.path());
     ASSERT_TRUE(table.next());

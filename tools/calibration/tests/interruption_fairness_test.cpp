@@ -18,7 +18,8 @@ using namespace calib;
 
 // Outcomes drawn in exact proportions from a known logistic law come back
 // with its coefficients.
-TEST(LogisticModel, RecoversTheCoefficientsItWasDrawnWith) {
+TEST(LogisticModel, RecoversTheCoefficientsItWasDrawnWith)
+{
     std::vector<LogisticRow> rows;
     for (int a = -4; a <= 4; ++a) {
         for (int b = -4; b <= 4; ++b) {
@@ -37,7 +38,8 @@ TEST(LogisticModel, RecoversTheCoefficientsItWasDrawnWith) {
 
 // A feature that separates wins from losses perfectly would send a plain
 // maximum-likelihood fit to infinity; the ridge keeps it finite and ordered.
-TEST(LogisticModel, SeparatedOutcomesStayFinite) {
+TEST(LogisticModel, SeparatedOutcomesStayFinite)
+{
     std::vector<LogisticRow> rows;
     for (int i = 0; i < 200; ++i) {
         rows.push_back({{i < 100 ? -1.0 - i / 100.0 : 1.0 + i / 100.0}, i < 100 ? 0.0 : 1.0, 1.0});
@@ -48,11 +50,15 @@ TEST(LogisticModel, SeparatedOutcomesStayFinite) {
     EXPECT_GT(model.chance({1.0}), 0.95);
 }
 
-TEST(LogisticModel, NoRowsIsRefused) { EXPECT_THROW(LogisticModel::fit({}), std::runtime_error); }
+TEST(LogisticModel, NoRowsIsRefused)
+{
+    EXPECT_THROW(LogisticModel::fit({}), std::runtime_error);
+}
 
 // A calibration whose curves are straight lines: every band holds progress
 // p and wicket value p at p percent, so the targets can be worked by hand.
-std::string straightLineCalibration() {
+std::string straightLineCalibration()
+{
     std::ostringstream text;
     for (int band = 0; band < 6; ++band) {
         for (int p = 1; p <= 100; ++p) {
@@ -67,7 +73,8 @@ std::string straightLineCalibration() {
 }
 
 // Targets as the programs show them, worked by hand on straight curves.
-TEST(TargetCalculator, ReadsTheProgramsTargets) {
+TEST(TargetCalculator, ReadsTheProgramsTargets)
+{
     const TargetCalculator odi(Format::odi, straightLineCalibration());
     // 200 made; stopped after 10 overs (20 percent: par 40), cut to 40 overs:
     // 180 of the 240 balls left remain, 75 percent of the 160 outstanding.
@@ -86,12 +93,14 @@ TEST(TargetCalculator, ReadsTheProgramsTargets) {
 }
 
 // A target too wide for its field is shown as asterisks: no figure.
-TEST(TargetCalculator, AnUnreadableTargetIsNone) {
+TEST(TargetCalculator, AnUnreadableTargetIsNone)
+{
     const TargetCalculator odi(Format::odi, straightLineCalibration());
     EXPECT_EQ(odi.betweenInnings(5000, 50), -1);
 }
 
-VirtualInterruption caseOf(const std::string& match, double before, double after) {
+VirtualInterruption caseOf(const std::string& match, double before, double after)
+{
     VirtualInterruption c;
     c.matchId = match;
     c.before = before;
@@ -99,9 +108,10 @@ VirtualInterruption caseOf(const std::string& match, double before, double after
     return c;
 }
 
-TEST(DriftFigures, MeansAndShareMovedFar) {
-    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.6), caseOf("a", 0.5, 0.48),
-                                                 caseOf("b", 0.4, 0.34), caseOf("c", 0.7, 0.7)};
+TEST(DriftFigures, MeansAndShareMovedFar)
+{
+    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.6), caseOf("a", 0.5, 0.48), caseOf("b", 0.4, 0.34),
+                                                 caseOf("c", 0.7, 0.7)};
     std::vector<const VirtualInterruption*> all;
     for (const VirtualInterruption& c : cases) {
         all.push_back(&c);
@@ -117,7 +127,8 @@ TEST(DriftFigures, MeansAndShareMovedFar) {
 }
 
 // Every match moved alike: the bootstrap over matches finds no spread.
-TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike) {
+TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike)
+{
     const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.53), caseOf("b", 0.2, 0.23),
                                                  caseOf("c", 0.6, 0.63)};
     std::vector<const VirtualInterruption*> all;
@@ -129,7 +140,8 @@ TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike) {
 
 // A resource table falling straight from 100 at 50 overs left: progress is
 // the share of 300 balls, wicket values the share of the format's quota used.
-TEST(Table2002Calibration, FollowsTheTable) {
+TEST(Table2002Calibration, FollowsTheTable)
+{
     ResourceTable2002 table{};
     for (int u = 0; u <= 50; ++u) {
         for (int w = 0; w < 10; ++w) {
@@ -150,7 +162,8 @@ TEST(Table2002Calibration, FollowsTheTable) {
     }
 }
 
-TEST(WinModels, ATiedMatchIsHalfAWin) {
+TEST(WinModels, ATiedMatchIsHalfAWin)
+{
     Match match;
     match.tie = true;
     EXPECT_DOUBLE_EQ(chaseOutcome(match), 0.5);

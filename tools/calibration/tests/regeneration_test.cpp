@@ -14,20 +14,23 @@ namespace {
 
 using namespace calib;
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::string shippedPath(Format format) {
+std::string shippedPath(Format format)
+{
     return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
 }
 
 }  // namespace
 
-TEST(Regeneration, GivesTheShippedBytes) {
+TEST(Regeneration, GivesTheShippedBytes)
+{
     const std::string dataDir = KARVO_CALIB_DATA_DIR;
     if (!dataPresent(dataDir)) {
         GTEST_SKIP() << "match data not found in " << dataDir
@@ -42,6 +45,7 @@ TEST(Regeneration, GivesTheShippedBytes) {
         EXPECT_EQ(text.size(), shipped.size());
         EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
         // And once more: nothing depends on the run.
-        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, shippedOptions(format).halfLifeYears), format, shippedOptions(format))) == text);
+        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, shippedOptions(format).halfLifeYears),
+                                                     format, shippedOptions(format))) == text);
     }
 }
