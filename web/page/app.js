@@ -76,8 +76,17 @@ function writeForm(c) {
 
 // ---- checks beside the fields ---------------------------------------------
 
+function labelOf(input) {
+  const legend = input.closest('li')?.querySelector('legend')?.textContent.trim();
+  const label = input.labels?.[0]?.textContent.trim() ?? input.id;
+  return legend ? `${legend}, ${label}` : label;
+}
+
+// Shows each refused entry beside its field; returns the first as
+// "label: message" for the announcement, with the count.
 function showChecks(check) {
   let shown = 0;
+  let first = '';
   for (const input of document.querySelectorAll('#case-form input:not([type="radio"])')) {
     const message = check.errors[input.id];
     const note = check.notes[input.id];
@@ -87,9 +96,9 @@ function showChecks(check) {
     error.textContent = visible ? message : note ?? '';
     error.classList.toggle('note', !visible && Boolean(note));
     input.toggleAttribute('aria-invalid', Boolean(visible));
-    if (visible) ++shown;
+    if (visible && ++shown === 1) first = `${labelOf(input)}: ${message}`;
   }
-  return shown;
+  return { shown, first };
 }
 
 // ---- what the engine says ---------------------------------------------------
@@ -128,7 +137,13 @@ function addAlert(text) {
 
 function showOutcome(c, check) {
   clearOutcome();
-  const run = engine.runCase(c.format, check.answers, check.score);
+  let run;
+  try {
+    run = engine.runCase(c.format, check.answers, check.score);
+  } catch (error) {
+    addAlert(`The calculator failed: ${error}`);
+    return 'The calculator failed.';
+  }
   const figures = readFigures(run.console);
   const labels = stepLabels(c, figures.targets.length);
   figures.targets.forEach((line, i) => $('#targets').append(figureItem(labels[i], line)));
@@ -147,6 +162,8 @@ function showOutcome(c, check) {
     addAlert(run.errors.trim() || 'The program stopped.');
   }
   showParSheet(c, run);
+  // The latest figure, kept in sight on a small screen while entries are made.
+  $('#latest').textContent = (figures.results[0] ?? figures.targets[figures.targets.length - 1] ?? '').trim();
   const ok = figures.complaints.length === 0 && (run.status === 0 || waitingForScore);
   return ok ? `${figures.targets.length} target${figures.targets.length === 1 ? '' : 's'} shown` +
     (figures.results.length ? `; ${figures.results[0].trim()}` : '') : 'The program refused the case: see the messages.';
@@ -217,7 +234,7 @@ function summarise(c) {
 function update({ remember = false } = {}) {
   const c = readForm();
   const check = checkCase(c);
-  const shown = showChecks(check);
+  const { shown, first } = showChecks(check);
   if (remember) {
     const address = caseToAddress(c);
     if (address !== location.search) history.pushState(null, '', address);
@@ -225,8 +242,9 @@ function update({ remember = false } = {}) {
   if (!engine) return;
   if (!check.complete) {
     clearOutcome();
-    $('#status').textContent = shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting.`
+    $('#status').textContent = shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting. ${first}`
       : 'Fill in the case to see the target.';
+    $('#latest').textContent = '';
     return;
   }
   summarise(c);
