@@ -158,7 +158,11 @@ function showOutcome(c, check) {
   if (waitingForScore) {
     $('#score-error').textContent = 'The chase ended: enter team-2\'s score for the result.';
     $('#score-error').classList.add('note');
-  } else if (run.status !== 0) {
+  } else if (!figures.asksScore && check.score !== '') {
+    $('#score-error').textContent = 'Not asked: the chase did not end at a stoppage.';
+    $('#score-error').classList.add('note');
+  }
+  if (!waitingForScore && run.status !== 0) {
     addAlert(run.errors.trim() || 'The program stopped.');
   }
   showParSheet(c, run);
