@@ -30,5 +30,8 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 
-node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
+# Chromium keeps its settings and caches under the home folder: one here.
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+  node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
   --work "$work" --transcripts "$source_dir/tests/transcripts" </dev/null
