@@ -44,8 +44,15 @@ function check(condition, what) {
   return condition;
 }
 
+// The page works offline: nothing but the page's own server is asked for
+// anything.
 async function openPage(context, search = '') {
   const page = await context.newPage();
+  page.on('request', (request) => {
+    const url = request.url();
+    check(url.startsWith(options.url) || url.startsWith('blob:') || url.startsWith('data:'),
+      `the page asked for ${url}`);
+  });
   await page.goto(new URL(search, options.url).href);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
@@ -143,6 +150,8 @@ async function addressRoundTrip(context) {
 
 async function refusedEntry(context) {
   const page = await openPage(context, '?f=20&q=20&r=150&c=10.0_3_15.0_0');
+  // Once loaded, the page needs no network at all.
+  await context.setOffline(true);
   check((await pageFigures(page)).targets.length === 2, 'refused: the case before the mistake has no targets');
   // 21 overs in a 20-over match: refused beside the field, announced, and
   // nothing else entered is lost.
@@ -165,6 +174,7 @@ async function refusedEntry(context) {
   await page.fill('#t2-1-wickets', '4');
   check((await pageFigures(page)).targets.length === 3, 'refused: the corrected case has no targets');
   await page.close();
+  await context.setOffline(false);
   console.log('ok: refused entries');
 }
 

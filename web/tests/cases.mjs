@@ -3,7 +3,7 @@
 // kind of interruption in both formats: team-1's innings cut (once, several
 // times, ended at the stop), team-2's innings cut before it starts (to some
 // overs, to none) and team-2's innings stopped (play going on, ended at the
-// stop, stopped at its last ball, penalty runs).
+// stop, stopped at its last ball, penalty runs), with each kind of result.
 export const tableCases = [
   { name: 'odi plain', overs: 50, lines: ['', '50', 'n', '262', 'n', 'n'] },
   { name: 'odi team-1 cut once', overs: 50, lines: ['', '50', 'y', '25,0', '3', '40,0', 'n', '190', '', 'n', 'n'] },
@@ -13,6 +13,8 @@ export const tableCases = [
   { name: 'odi team-2 cut before its innings', overs: 50, lines: ['', '50', 'n', '260', 'y', '40', 'n'] },
   { name: 'odi team-2 ended at the stop', overs: 50,
     lines: ['', '50', 'n', '280', 'n', 'y', '30,2', '5', '30,2', '0', '150'] },
+  { name: 'odi team-2 ended at the stop, a tie', overs: 50,
+    lines: ['', '50', 'n', '280', 'n', 'y', '30,2', '5', '30,2', '0', '167'] },
   { name: 'odi team-2 two stops, play goes on', overs: 50,
     lines: ['', '50', 'n', '250', 'n', 'y', '20,0', '2', '40,0', '0', 'y', '30,0', '4', '35,0', '5', 'n'] },
   { name: 'odi team-2 stopped at its last ball', overs: 50,
