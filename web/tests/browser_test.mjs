@@ -178,6 +178,28 @@ async function refusedEntry(context) {
   console.log('ok: refused entries');
 }
 
+// Rows added and removed from the keyboard alone, the focus following.
+async function keyboardUse(context) {
+  const page = await openPage(context, '?f=50');
+  await page.focus('#quota');
+  await page.keyboard.type('50');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');  // "Add a stoppage in team-1's innings"
+  check(await page.evaluate(() => document.activeElement.id) === 't1-0-stop', 'keyboard: a new row is not focused');
+  await page.keyboard.type('20.0');
+  for (const text of ['2', '45.0']) {
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(text);
+  }
+  await page.keyboard.press('Tab');
+  check(await page.evaluate(() => document.activeElement.className) === 'remove', 'keyboard: no remove button next');
+  await page.keyboard.press('Enter');
+  check(await page.locator('#team1-rows li').count() === 0, 'keyboard: the row was not removed');
+  check(await page.evaluate(() => document.activeElement.id) === 'add-team1', 'keyboard: focus lost on removing');
+  await page.close();
+  console.log('ok: keyboard use');
+}
+
 // ---- the run ------------------------------------------------------------------
 
 const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
@@ -203,6 +225,7 @@ try {
   }
   await addressRoundTrip(context);
   await refusedEntry(context);
+  await keyboardUse(context);
 } finally {
   await context.close();
 }
