@@ -50,8 +50,12 @@ export function drawParChart(rows, title) {
   const lastBall = ballsOf(rows[rows.length - 1]);
   const startOver = Math.floor(firstBall / 6);
   const endOver = Math.max(Math.ceil(lastBall / 6), startOver + 1);
-  const topRuns = Math.max(10, ...rows.map((r) => Math.max(...r.par)));
-  const lowRuns = Math.min(...rows.map((r) => Math.min(...r.par)));
+  // After a stoppage the tables hold no par for fewer wickets than were
+  // down at it (all zero): those lines are left out.
+  const drawn = [...Array(10).keys()].filter((w) => rows.some((r) => r.par[w] !== 0));
+  if (drawn.length === 0) drawn.push(0);
+  const topRuns = Math.max(10, ...rows.map((r) => Math.max(...drawn.map((w) => r.par[w]))));
+  const lowRuns = Math.min(...rows.map((r) => Math.min(...drawn.map((w) => r.par[w]))));
   const yStep = niceStep(Math.max(10, topRuns - lowRuns), 6);
   const yMax = Math.ceil(topRuns / yStep) * yStep;
   // Tables that start late in an innings start high: the runs axis starts
@@ -80,7 +84,7 @@ export function drawParChart(rows, title) {
   svg.append(labels);
 
   const markEvery = Math.max(1, Math.round(rows.length / 8));
-  for (let w = 0; w < 10; ++w) {
+  for (const w of drawn) {
     const group = element('g', { class: `wickets-${w}` });
     group.append(element('title', {}, `${w} wicket${w === 1 ? '' : 's'} lost`));
     const d = rows.map((r, i) => `${i ? 'L' : 'M'}${x(ballsOf(r)).toFixed(1)} ${y(r.par[w]).toFixed(1)}`).join('');
@@ -96,12 +100,12 @@ export function drawParChart(rows, title) {
   // A key to the lines, top left.
   const key = element('g', { class: 'key', 'font-size': 11 });
   key.append(element('text', { x: left + 8, y: top - 12 }, 'Wickets lost:'));
-  for (let w = 0; w < 10; ++w) {
-    const kx = left + 86 + w * 50;
+  drawn.forEach((w, i) => {
+    const kx = left + 86 + i * 50;
     key.append(element('path', { d: `M${kx} ${top - 16}h22`, stroke: shades[w], 'stroke-width': 1.6, 'stroke-dasharray': dashes[w] }));
     key.append(marker(markers[w], kx + 11, top - 16, shades[w]));
     key.append(element('text', { x: kx + 26, y: top - 12 }, String(w)));
-  }
+  });
   svg.append(key);
   return svg;
 }
