@@ -1,7 +1,10 @@
 #include "ground/number_entry.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 #include <limits>
 
 #include "ground/quoted_entry.h"
@@ -20,6 +23,30 @@ std::size_t skipDigits(const std::string& s, std::size_t& pos)
     const std::size_t start = pos;
     while (pos < s.size() && isDigit(s[pos])) ++pos;
     return pos - start;
+}
+
+// The token has already been checked to be a plain decimal number. A
+// standard library without from_chars for reals (the WebAssembly build's)
+// reads it with the C library, which rounds correctly as well.
+template <typename Real>
+std::from_chars_result realFromChars(const char* first, const char* last, Real& value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value, std::chars_format::general);
+#else
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    Real parsed{};
+    if constexpr (std::is_same_v<Real, float>)
+        parsed = std::strtof(text.c_str(), &end);
+    else
+        parsed = std::strtod(text.c_str(), &end);
+    const char* ptr = first + (end - text.c_str());
+    if (errno == ERANGE) return {ptr, std::errc::result_out_of_range};
+    value = parsed;
+    return {ptr, std::errc{}};
+#endif
 }
 
 const char* const endOfInputMessage = "The input ended before the case was finished; the program stops.";
@@ -71,14 +98,14 @@ bool parseReal(const std::string& token, float& value)
     const char* first = token.data() + (token[0] == '+' ? 1 : 0);
     const char* last = token.data() + token.size();
     float parsed = 0.0f;
-    const auto result = std::from_chars(first, last, parsed, std::chars_format::general);
+    const auto result = realFromChars(first, last, parsed);
     if (result.ptr != last) return false;
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for single precision is as good as zero; too large for
         // it is not a number this program can use. Double precision tells
         // which, or, beyond its range too, the sign of the exponent.
         double wide = 0.0;
-        const auto widened = std::from_chars(first, last, wide, std::chars_format::general);
+        const auto widened = realFromChars(first, last, wide);
         const bool tiny = widened.ec == std::errc{} ? std::fabs(wide) < 1.0 : token.find('-', 1) != std::string::npos;
         if (!tiny) return false;
         parsed = token[0] == '-' ? -0.0f : 0.0f;

@@ -1,0 +1,234 @@
+// The page in Chromium against the console programs: each case is typed
+// into the form and the same answers are given to karvo50/karvo20; the
+// target lines, the result and the downloaded PARBALL and PAROVER must be
+// the programs' own, byte for byte. Then the address round trip (a link
+// reproduces the case; back and forward work) and a refused entry.
+//
+// node browser_test.mjs --url http://127.0.0.1:PORT/ --bin BUILD/bin
+//                       --work SCRATCH --transcripts tests/transcripts
+
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { tableCases } from './cases.mjs';
+import { casesOfInput } from './dialogue_cases.mjs';
+
+const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
+  (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
+for (const key of ['url', 'bin', 'work', 'transcripts'])
+  if (!options[key]) throw new Error(`--${key} is required`);
+
+const targetMark = /The target score for Team-2 in|The target score for team-2 In/;
+const resultMark = /Team-1 wins by|Team-2 wins by|IT IS A TIE/;
+
+// ---- the console programs ---------------------------------------------------
+
+function consoleRun(overs, lines, scratch) {
+  rmSync(scratch, { recursive: true, force: true });
+  mkdirSync(scratch, { recursive: true });
+  const program = resolve(options.bin, overs === 50 ? 'karvo50' : 'karvo20');
+  const input = [...lines, 'n'].map((l) => l + '\n').join('');
+  const stdout = execFileSync(program, [], { cwd: scratch, input, encoding: 'latin1' });
+  const read = (name) => (existsSync(join(scratch, name)) ? readFileSync(join(scratch, name)) : Buffer.alloc(0));
+  const pick = (mark) => stdout.split('\n').filter((l) => mark.test(l));
+  return { targets: pick(targetMark), results: pick(resultMark), parBall: read('PARBALL'), parOver: read('PAROVER') };
+}
+
+// ---- the page ----------------------------------------------------------------
+
+const failures = [];
+function check(condition, what) {
+  if (!condition) failures.push(what);
+  return condition;
+}
+
+// The page works offline: nothing but the page's own server is asked for
+// anything.
+async function openPage(context, search = '') {
+  const page = await context.newPage();
+  page.on('request', (request) => {
+    const url = request.url();
+    check(url.startsWith(options.url) || url.startsWith('blob:') || url.startsWith('data:'),
+      `the page asked for ${url}`);
+  });
+  await page.goto(new URL(search, options.url).href);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// Overs typed as 30.2 on some cases and 30,2 on others.
+const typedOvers = (value, dots) => (dots ? value.replace(',', '.') : value);
+
+async function fillForm(page, form, dots) {
+  await page.click('#new-case');
+  await page.check(`input[name="format"][value="${form.format}"]`);
+  await page.fill('#quota', form.quota);
+  for (const [i, row] of form.team1.entries()) {
+    await page.click('#add-team1');
+    await page.fill(`#t1-${i}-stop`, typedOvers(row.stop, dots));
+    await page.fill(`#t1-${i}-wickets`, row.wickets);
+    await page.fill(`#t1-${i}-cut`, typedOvers(row.cut, dots));
+  }
+  await page.fill('#runs', form.runs);
+  await page.fill('#team2Overs', form.team2Overs);
+  for (const [i, row] of form.team2.entries()) {
+    await page.click('#add-team2');
+    await page.fill(`#t2-${i}-stop`, typedOvers(row.stop, dots));
+    await page.fill(`#t2-${i}-wickets`, row.wickets);
+    if (row.cut !== '') await page.fill(`#t2-${i}-cut`, typedOvers(row.cut, dots));
+    if (row.penalty !== '') await page.fill(`#t2-${i}-penalty`, row.penalty);
+  }
+  await page.fill('#score', form.score);
+  await page.locator('#score').blur();
+}
+
+async function download(page, selector) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return readFileSync(await file.path());
+}
+
+async function pageFigures(page) {
+  const targets = await page.locator('#targets samp').allTextContents();
+  const results = await page.locator('#result samp').allTextContents();
+  const alerts = await page.locator('#alerts p').allTextContents();
+  const sheet = await page.locator('#par-sheet').isVisible();
+  return { targets, results, alerts, sheet };
+}
+
+async function compareCase(context, name, overs, form, lines, index) {
+  const expected = consoleRun(overs, lines, join(options.work, 'console', String(index)));
+  const page = await openPage(context);
+  await fillForm(page, form, index % 2 === 1);
+  const shown = await pageFigures(page);
+  const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  check(same(shown.targets, expected.targets),
+    `${name}: targets ${JSON.stringify(shown.targets)} instead of ${JSON.stringify(expected.targets)}`);
+  check(same(shown.results, expected.results),
+    `${name}: result ${JSON.stringify(shown.results)} instead of ${JSON.stringify(expected.results)}`);
+  check(shown.alerts.every((a) => !/refused|stopped/.test(a)), `${name}: alerts ${JSON.stringify(shown.alerts)}`);
+  if (check(shown.sheet === expected.parBall.length > 0, `${name}: par sheet shown ${shown.sheet}`) && shown.sheet) {
+    const parBall = await download(page, '#download-parball');
+    const parOver = await download(page, '#download-parover');
+    check(parBall.equals(expected.parBall), `${name}: downloaded PARBALL differs from the program's`);
+    check(parOver.equals(expected.parOver), `${name}: downloaded PAROVER differs from the program's`);
+    check(await page.locator('#chart svg path').count() > 10, `${name}: no chart`);
+  }
+  await page.close();
+  console.log(`ok: ${name} (${expected.targets.length} targets, ${expected.results.length} result)`);
+}
+
+// ---- the address and a refused entry ------------------------------------------
+
+async function addressRoundTrip(context) {
+  const page = await openPage(context);
+  const form = tableCases.find((c) => c.name === 'odi all three');
+  const { casesOfLines } = { casesOfLines: (lines) => casesOfInput(lines.join('\n') + '\n', 50) };
+  const [{ form: filled }] = casesOfLines(form.lines);
+  await fillForm(page, filled, true);
+  const before = await pageFigures(page);
+  const link = page.url();
+  check(new URL(link).search.includes('a=30.0_2_44.0'), `address: team-1's stoppage not in ${link}`);
+
+  // The link alone reproduces the case.
+  const copy = await openPage(context, new URL(link).search);
+  check(JSON.stringify(await pageFigures(copy)) === JSON.stringify(before), 'address: the link shows other figures');
+  check(await copy.inputValue('#t2-1-penalty') === '5', 'address: penalty runs not restored');
+  await copy.close();
+
+  // Back undoes the last change (the score), forward redoes it.
+  await page.goBack();
+  check(await page.inputValue('#score') === '', 'address: back did not undo the score');
+  check((await pageFigures(page)).results.length === 0, 'address: a result shown without the score');
+  await page.goForward();
+  check(await page.inputValue('#score') === '120', 'address: forward did not restore the score');
+  check(JSON.stringify(await pageFigures(page)) === JSON.stringify(before), 'address: forward shows other figures');
+  await page.close();
+  console.log('ok: address round trip');
+}
+
+async function refusedEntry(context) {
+  const page = await openPage(context, '?f=20&q=20&r=150&c=10.0_3_15.0_0');
+  // Once loaded, the page needs no network at all.
+  await context.setOffline(true);
+  check((await pageFigures(page)).targets.length === 2, 'refused: the case before the mistake has no targets');
+  // 21 overs in a 20-over match: refused beside the field, announced, and
+  // nothing else entered is lost.
+  await page.fill('#quota', '21');
+  const error = (await page.textContent('#quota-error')).trim();
+  check(error !== '', 'refused: no message beside the overs');
+  check(await page.getAttribute('#quota', 'aria-invalid') !== null, 'refused: the field is not marked invalid');
+  check((await pageFigures(page)).targets.length === 0, 'refused: targets shown for a refused case');
+  check(await page.inputValue('#runs') === '150' && await page.inputValue('#t2-0-cut') === '15.0',
+    'refused: other entries lost');
+  // Fewer wickets at a later stoppage than at an earlier one.
+  await page.fill('#quota', '20');
+  await page.click('#add-team2');
+  await page.fill('#t2-1-stop', '12.0');
+  await page.fill('#t2-1-wickets', '2');
+  await page.fill('#t2-1-cut', '13.0');
+  await page.fill('#t2-1-penalty', '0');
+  check((await page.textContent('#t2-1-wickets-error')).trim() !== '', 'refused: fewer wickets not refused');
+  check((await page.textContent('#status')).includes('correcting'), 'refused: the mistake is not announced');
+  await page.fill('#t2-1-wickets', '4');
+  check((await pageFigures(page)).targets.length === 3, 'refused: the corrected case has no targets');
+  await page.close();
+  await context.setOffline(false);
+  console.log('ok: refused entries');
+}
+
+// Rows added and removed from the keyboard alone, the focus following.
+async function keyboardUse(context) {
+  const page = await openPage(context, '?f=50');
+  await page.focus('#quota');
+  await page.keyboard.type('50');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');  // "Add a stoppage in team-1's innings"
+  check(await page.evaluate(() => document.activeElement.id) === 't1-0-stop', 'keyboard: a new row is not focused');
+  await page.keyboard.type('20.0');
+  for (const text of ['2', '45.0']) {
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(text);
+  }
+  await page.keyboard.press('Tab');
+  check(await page.evaluate(() => document.activeElement.className) === 'remove', 'keyboard: no remove button next');
+  await page.keyboard.press('Enter');
+  check(await page.locator('#team1-rows li').count() === 0, 'keyboard: the row was not removed');
+  check(await page.evaluate(() => document.activeElement.id) === 'add-team1', 'keyboard: focus lost on removing');
+  await page.close();
+  console.log('ok: keyboard use');
+}
+
+// ---- the run ------------------------------------------------------------------
+
+const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
+for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.in')).sort()) {
+  const overs = file.startsWith('odi_') ? 50 : 20;
+  casesOfInput(readFileSync(join(options.transcripts, file), 'latin1'), overs)
+    .forEach((c, i) => cases.push({ name: `${file} case ${i + 1}`, overs, form: c.form, lines: c.lines }));
+}
+
+const userData = join(options.work, 'chromium-profile');
+rmSync(userData, { recursive: true, force: true });
+const context = await chromium.launchPersistentContext(userData, {
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  acceptDownloads: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  for (const [i, c] of cases.entries()) {
+    if (!check(c.form, `${c.name}: the answers do not make a case`)) continue;
+    await compareCase(context, c.name, c.overs, c.form, c.lines, i);
+  }
+  await addressRoundTrip(context);
+  await refusedEntry(context);
+  await keyboardUse(context);
+} finally {
+  await context.close();
+}
+for (const failure of failures) console.error(`FAILED: ${failure}`);
+console.log(`${cases.length} cases compared; ${failures.length} failure(s)`);
+process.exit(failures.length === 0 ? 0 : 1);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The browser tests: builds the page with emscripten in a folder of its own,
+# serves it on a free local port and runs the Chromium tests against the
+# console programs of the normal build.
+#   run_browser_tests.sh SOURCE_DIR CONSOLE_BIN_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+bin_dir=$2
+work=$3
+mkdir -p "$work/tmp"
+# Debian's emscripten finds acorn for its optimizer here.
+export NODE_PATH=/usr/share/nodejs
+# Chromium's and Playwright's scratch files stay in the build tree.
+export TMPDIR="$work/tmp"
+
+if ! emcmake cmake -S "$source_dir" -B "$work/build-web" -DCMAKE_BUILD_TYPE=Release -DKARVO_WEB=ON \
+     -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF -DKARVO_CALIBRATION_TOOL=OFF >"$work/configure.log" 2>&1 ||
+   ! cmake --build "$work/build-web" -j2 --target karvo_page >"$work/build.log" 2>&1; then
+  cat "$work/configure.log" "$work/build.log" 2>/dev/null
+  echo "The web page did not build." >&2
+  exit 1
+fi
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/build-web/web" >"$work/server.log" 2>&1 </dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.2
+done
+
+# Chromium keeps its settings and caches under the home folder: one here.
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+  node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
+  --work "$work" --transcripts "$source_dir/tests/transcripts" </dev/null
