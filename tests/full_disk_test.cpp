@@ -20,26 +20,13 @@
 #include <sstream>
 
 #include "support/dialogue.h"
+#include "support/file_content.h"
 #include "support/par_table_shape.h"
 #include "support/program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void write(const fs::path& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-}
 
 std::set<std::string> namesIn(const fs::path& folder)
 {

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "support/dialogue.h"
+#include "support/file_content.h"
 #include "support/par_table_shape.h"
 #include "support/text_count.h"
 
@@ -27,20 +28,6 @@ struct ProgramRun {
     std::string out;
     std::string errors;
 };
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void write(const fs::path& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-}
 
 // A fresh scratch folder for one test: `work` is the program's working
 // folder, holding the calibration file of `program`; the typed input and

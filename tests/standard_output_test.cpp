@@ -11,26 +11,13 @@
 
 #include "driver/console.h"
 #include "support/dialogue.h"
+#include "support/file_content.h"
 #include "support/par_table_shape.h"
 #include "support/program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void write(const fs::path& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-}
 
 // A fresh scratch folder: `work` with the calibration file of both programs
 // and the par files of an earlier run.

@@ -15,25 +15,13 @@
 #include "match_data.h"
 #include "par_source.h"
 #include "scoring_model.h"
+#include "shipped_files.h"
 
 #include "curves/calibration_table.h"
 
 namespace {
 
 using namespace calib;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string shippedPath(Format format)
-{
-    return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
-}
 
 using Rows = std::array<std::array<double, 11>, 600>;
 

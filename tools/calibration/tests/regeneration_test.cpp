@@ -9,23 +9,11 @@
 #include "calibration_file.h"
 #include "match_data.h"
 #include "scoring_model.h"
+#include "shipped_files.h"
 
 namespace {
 
 using namespace calib;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string shippedPath(Format format)
-{
-    return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
-}
 
 }  // namespace
 
