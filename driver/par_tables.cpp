@@ -24,10 +24,19 @@ std::string parRow(const ParScoreGrid& grid, int ballCount)
 {
     const int over = ballCount / ballsPerOver;
     const int ball = ballCount % ballsPerOver;
-    std::string row = "  " + integerField(over, 2) + "      " + integerField(ball, 1) + "  ";
-    for (const auto& column : grid.par)
-        row += " " + integerField(column[static_cast<std::size_t>(over)][static_cast<std::size_t>(ball)], 5);
-    return row + "\n";
+    // Built by appending: g++ 12 at -O3 misreads "text" + string as an
+    // overlapping copy (-Wrestrict).
+    std::string row = "  ";
+    row += integerField(over, 2);
+    row += "      ";
+    row += integerField(ball, 1);
+    row += "  ";
+    for (const auto& column : grid.par) {
+        row += ' ';
+        row += integerField(column[static_cast<std::size_t>(over)][static_cast<std::size_t>(ball)], 5);
+    }
+    row += '\n';
+    return row;
 }
 
 void openParScoreFiles(ParScoreFiles& files)
