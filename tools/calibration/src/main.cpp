@@ -62,11 +62,12 @@ int usage()
                  "  trials         chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
                  "                 --odi-cutoff, --t20-cutoff, --scratch)\n"
                  "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
-                 "                 --breakdown yes, --models yes, --plots-out yes, --draws N)\n"
+                 "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
+                 "                 --split date with --odi-cutoff, --t20-cutoff)\n"
                  "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
                  "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
                  "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
-                 "         --models yes|no --plots-out yes|no --draws N\n";
+                 "         --models yes|no --plots-out yes|no --draws N --split folds|date\n";
     return 2;
 }
 
@@ -317,14 +318,29 @@ int runInterruptions(const std::string& dataDir, std::map<std::string, std::stri
         for (const auto& [name, text] : calibrations) {
             sets.push_back({name, {}});
         }
-        for (int fold = 0; fold < folds; ++fold) {
-            const MatchData rest = subset(data, [&](const Match& m) { return foldOf(m.id, folds) != fold; });
-            const MatchData held = subset(data, [&](const Match& m) { return foldOf(m.id, folds) == fold; });
+        // Each part of the matches is judged by win models fitted on the
+        // rest: by folds of match ids, or (--split date) the matches from the
+        // cut-off on by models fitted on the earlier ones.
+        const std::string cutoff = options[std::string("--") + info.tag + "-cutoff"];
+        const bool byDate = options["--split"] == "date";
+        const int parts = byDate ? 1 : folds;
+        for (int part = 0; part < parts; ++part) {
+            const auto judged = [&](const Match& m) {
+                return byDate ? m.date >= cutoff : foldOf(m.id, folds) == part;
+            };
+            const MatchData rest = subset(data, [&](const Match& m) { return !judged(m); });
+            const MatchData held = subset(data, judged);
             const WinModels models = fitWinModels(rest);
             for (std::size_t i = 0; i < calibrations.size(); ++i) {
                 const TargetCalculator calculator(format, calibrations[i].second);
                 const std::vector<VirtualInterruption> cases = virtualInterruptions(held, calculator, models);
                 sets[i].cases.insert(sets[i].cases.end(), cases.begin(), cases.end());
+            }
+            if (byDate && options["--models"] == "yes") {
+                const auto& s = models.start.coefficients();
+                std::printf("%s: start model on the matches before %s: %d chases (%d began shortened), fair share of "
+                            "the target for a fraction f of the balls: f^%.3f\n\n",
+                            info.tag, cutoff.c_str(), models.startRows, models.shortStartRows, -s[2] / s[1]);
             }
         }
         const char* title = format == Format::odi ? "50 overs" : "20 overs";
@@ -380,7 +396,8 @@ int main(int argc, char** argv)
         {"--breakdown", "no"},
         {"--models", "no"},
         {"--plots-out", "no"},
-        {"--draws", "0"}};
+        {"--draws", "0"},
+        {"--split", "folds"}};
     for (int i = 2; i < argc; ++i) {
         const std::string key = argv[i];
         if (options.count(key) == 0 || i + 1 >= argc) {
