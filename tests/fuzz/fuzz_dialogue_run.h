@@ -16,8 +16,8 @@
 #include "curves/calibration_table.h"
 #include "driver/calibration_search.h"
 #include "driver/case_flow.h"
+#include "driver/memory_par_files.h"
 #include "fuzz_check.h"
-#include "support/memory_par_files.h"
 #include "support/par_table_shape.h"
 #include "support/stop_message.h"
 

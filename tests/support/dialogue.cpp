@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "driver/case_flow.h"
-#include "support/memory_par_files.h"
+#include "driver/memory_par_files.h"
 
 DialogueRun runDialogue(const MatchFormat& format, const std::string& input, const CalibrationTable& table,
                         std::map<std::string, std::string> filesBefore)

@@ -1,27 +1,15 @@
 #include "case_run.h"
 
-#include <map>
 #include <sstream>
 #include <string_view>
 
 #include "curves/calibration_table.h"
 #include "driver/case_flow.h"
+#include "driver/memory_par_files.h"
 #include "driver/par_files.h"
 #include "embedded_calibrations.h"
 
 namespace {
-
-// The page keeps PARBALL and PAROVER as strings: they are shown and offered
-// for download, never written to a disk.
-class PageParScoreFiles : public ParScoreFiles {
-public:
-    void open(std::string_view name) override { files[std::string(name)]; }
-    void replace(std::initializer_list<ParFileContent> tables) override
-    {
-        for (const ParFileContent& table : tables) files[std::string(table.name)] = table.content;
-    }
-    std::map<std::string, std::string> files;
-};
 
 // The question the driver asks only when play is over, and whose answer the
 // page cannot place in the script in advance: whether it is asked depends on
@@ -36,7 +24,7 @@ CaseRun runScript(const MatchFormat& format, const std::string& calibrationFile,
     std::ostringstream out;
     std::ostringstream errors;
     Console console(in, out);
-    PageParScoreFiles files;
+    MemoryParScoreFiles files;
     CalibrationStore calibration([&] {
         std::istringstream table(calibrationFile);
         return readCalibrationTable(table, std::string(format.calibrationFileName));

@@ -1,5 +1,6 @@
 #pragma once
-// PARBALL and PAROVER kept as strings, so a dialogue can run without a disk.
+// PARBALL and PAROVER kept as strings, for a case run with no disk: the web
+// page shows them and offers them for download, and the tests read them.
 
 #include <map>
 #include <string>
