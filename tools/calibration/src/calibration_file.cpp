@@ -10,6 +10,14 @@
 
 namespace calib {
 
+namespace {
+
+// Bounds of the progress exponent of a band, far outside what any band needs.
+constexpr double kLeastProgressPower = 0.3;
+constexpr double kMostProgressPower = 0.9;
+
+}  // namespace
+
 CalibrationOptions shippedOptions(Format format)
 {
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
@@ -36,6 +44,13 @@ CalibrationOptions shippedOptions(Format format)
         // luck than small ones (a run of boundaries late in the innings).
         options.levelShrink = 0.45;
         options.levelShrinkAbove = 0.3;
+        // A lower progress exponent for low T20 totals and a higher one for
+        // high totals: it takes the tilt by level out of the target after
+        // team-1's innings is ended, and keeps the chase cut and the overs
+        // lost between the innings within 2 percentage points in every group
+        // of total (for 50 overs it moves the overs lost between the innings
+        // after low totals too far, and is left at 0).
+        options.progressLevel = 0.2;
         options.quantile = 0.495;
         options.wicketWeight = 0.2;
         options.weightPower = 2.0;
@@ -102,8 +117,13 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // short innings is worth. Past a T20 innings (40 percent) the curve
         // runs straight on to 100 at 100; the programs never read it there,
         // but it stays a valid rising curve.
+        // The exponent may follow the level of the band: a lower one keeps
+        // more of the target for the balls to come.
+        const double power =
+            std::clamp(options.progressPower + options.progressLevel * std::log(band.totalRuns / typicalTotal),
+                       kLeastProgressPower, kMostProgressPower);
         for (int p = 1; p <= 100; ++p) {
-            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, options.progressPower)
+            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, power)
                                                 : set.progressAtFull + (100.0 - set.progressAtFull) *
                                                                            (p - fullPercent) / (100.0 - fullPercent);
         }

@@ -58,6 +58,10 @@ struct CalibrationOptions {
     // Progress of a fresh innings as a power of its share of the format's
     // balls: progress(p) = progressAtFull * (p / full percent)^progressPower.
     double progressPower = 0.6;
+    // How the progress exponent follows the band's level: the exponent of a
+    // band is progressPower + progressLevel * ln(band total / typical total).
+    // 0 gives every band the same progress column.
+    double progressLevel = 0.0;
     // How far the scoring of a chase follows team-1's total. A band's wicket
     // curves are the par of a chase of the band's total in conditions of
     // typical + levelShrink * (total - typical) runs: a low total is partly

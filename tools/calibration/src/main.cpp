@@ -175,6 +175,8 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             options.wicketElasticity = value;
         } else if (key == "progress") {
             options.progressPower = value;
+        } else if (key == "progresslevel") {
+            options.progressLevel = value;
         } else if (key == "shrink") {
             options.levelShrink = value;
         } else if (key == "shrinkabove") {

@@ -301,6 +301,37 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
     }
 }
 
+// With the progress exponent following the level, a half innings keeps a
+// larger share of a low total than of a high one, while a full T20 innings
+// stays at 40 percent in every band: the level a total is read at does not
+// move.
+TEST(ProgressByLevel, KeepsMoreOfALowTotalForTheBallsToCome)
+{
+    ScoringModel model;
+    model.quotaBalls = 120;
+    model.rates.assign(121, {});
+    for (auto& states : model.rates) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            states[w].meanRuns = 1.2;
+            states[w].hazard = 0.02 + 0.01 * w;
+            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
+        }
+    }
+    CalibrationOptions options;
+    options.wicketElasticity = 0.5;
+    options.typicalTotal = 140.0;
+    options.progressPower = 0.68;
+    options.progressLevel = 0.2;
+    const CalibrationSet set = buildCalibration(model, Format::t20, options);
+    for (std::size_t b = 0; b < set.bands.size(); ++b) {
+        SCOPED_TRACE(set.bands[b].totalRuns);
+        EXPECT_NEAR(set.bands[b].progress[40], 40.0, 1e-9);
+        if (b > 0) {
+            EXPECT_GT(set.bands[b - 1].progress[20], set.bands[b].progress[20]);
+        }
+    }
+}
+
 // The logistic fit finds the chance at par that the outcomes were drawn
 // with, on the margin relative to team-1's total.
 TEST(Fairness, RecoversTheChanceAtPar)
