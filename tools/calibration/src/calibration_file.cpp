@@ -40,8 +40,10 @@ CalibrationOptions shippedOptions(Format format)
         options.wicketWeight = 0.25;
         options.weightPower = 1.5;
     } else {
-        // Above the typical total a little more: big T20 totals owe more to
-        // luck than small ones (a run of boundaries late in the innings).
+        // Shrunk further above the typical total: the on-par chance of the
+        // earlier and of the later seasons and the target after team-1's
+        // innings is ended all asked for it there, while below it the later
+        // seasons asked for less.
         options.levelShrink = 0.45;
         options.levelShrinkAbove = 0.3;
         // A lower progress exponent for low T20 totals and a higher one for
@@ -178,7 +180,8 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // par is the total less what a side there makes as often as not.
         // Every par starts at 0, so at the start the runs to come are on the
         // scale of the band's total; as the chase goes on they move to the
-        // scale of the conditions, (1 - used)^revealPower of the way back.
+        // scale of the conditions: the factor is (band total / conditions
+        // total) raised to (balls left / quota)^revealPower.
         const double scaleGap = full / chaseFull;
         for (int w = 0; w < kWicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
