@@ -10,6 +10,14 @@
 
 namespace calib {
 
+namespace {
+
+// Bounds of the progress exponent of a band, far outside what any band needs.
+constexpr double kLeastProgressPower = 0.3;
+constexpr double kMostProgressPower = 0.9;
+
+}  // namespace
+
 CalibrationOptions shippedOptions(Format format)
 {
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
@@ -21,13 +29,32 @@ CalibrationOptions shippedOptions(Format format)
     // shortened) leave the revised targets of every kind of interruption
     // closest to even; see docs/calibration.md for the trials.
     options.progressPower = format == Format::odi ? 0.56 : 0.68;
+    // The chase's conditions: team-1's total shrunk toward the typical one,
+    // revealed as the chase goes on (docs/calibration.md, "Fair at every
+    // level of scoring"). With them the wicket weight and the quantile were
+    // chosen again, so that the groups of wickets stay level too.
+    options.revealPower = 3.0;
     if (format == Format::odi) {
-        options.quantile = 0.49;
-        options.wicketWeight = 0.15;
-        options.weightPower = 2.0;
+        options.levelShrink = 0.35;
+        options.quantile = 0.47;
+        options.wicketWeight = 0.25;
+        options.weightPower = 1.5;
     } else {
-        options.quantile = 0.52;
-        options.wicketWeight = 0.1;
+        // Shrunk further above the typical total: the on-par chance of the
+        // earlier and of the later seasons and the target after team-1's
+        // innings is ended all asked for it there, while below it the later
+        // seasons asked for less.
+        options.levelShrink = 0.45;
+        options.levelShrinkAbove = 0.3;
+        // A lower progress exponent for low T20 totals and a higher one for
+        // high totals: it takes the tilt by level out of the target after
+        // team-1's innings is ended, and keeps the chase cut and the overs
+        // lost between the innings within 2 percentage points in every group
+        // of total (for 50 overs it moves the overs lost between the innings
+        // after low totals too far, and is left at 0).
+        options.progressLevel = 0.2;
+        options.quantile = 0.495;
+        options.wicketWeight = 0.2;
         options.weightPower = 2.0;
     }
     return options;
@@ -44,6 +71,9 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
     set.quantile = options.quantile;
     set.progressAtFull = format == Format::odi ? 100.0 : options.t20ProgressAtFull;
     const double fullPercent = quota * 100.0 / 300.0;  // 100 or 40
+    const double typicalTotal = options.typicalTotal > 0.0
+                                    ? options.typicalTotal
+                                    : furtherRuns(model, levelFor(model, 1.0), 0.5).even[quota][0];
 
     for (int b = 0; b < kBands; ++b) {
         Band& band = set.bands[b];
@@ -60,9 +90,23 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         const double hazardCap = b == kBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
         band.model = levelForTotal(model, band.totalRuns, 0.5, hazardCap);
         const double full = furtherRuns(model, band.model, 0.5).even[quota][0];
+        // The conditions of the chase: team-1's total shrunk toward the
+        // typical one. At a shrink of 1 they are the band's own level.
+        const double shrink = band.totalRuns > typicalTotal && options.levelShrinkAbove >= 0.0
+                                  ? options.levelShrinkAbove
+                                  : options.levelShrink;
+        band.chaseTotal = typicalTotal + shrink * (band.totalRuns - typicalTotal);
+        if (shrink == 1.0) {
+            band.chase = band.model;
+        } else {
+            const double chaseCap = b == kBands - 1 ? set.bands[b - 1].chase.hazardFactor : 1e300;
+            band.chase = levelForTotal(model, band.chaseTotal, 0.5, chaseCap);
+        }
         // Further runs that the side batting second makes with chance
-        // 1 - quantile: the even-chance par is the total less these.
-        const FurtherRuns runs = furtherRuns(model, band.model, options.quantile);
+        // 1 - quantile in those conditions: the even-chance par is the
+        // band's total less these.
+        const FurtherRuns runs = furtherRuns(model, band.chase, options.quantile);
+        const double chaseFull = furtherRuns(model, band.chase, 0.5).even[quota][0];
 
         // Progress: the share of a full innings' runs that a fresh innings
         // of 3p balls is worth, as a power of its share of the balls. The
@@ -75,14 +119,20 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // short innings is worth. Past a T20 innings (40 percent) the curve
         // runs straight on to 100 at 100; the programs never read it there,
         // but it stays a valid rising curve.
+        // The exponent may follow the level of the band: a lower one keeps
+        // more of the target for the balls to come.
+        const double power =
+            std::clamp(options.progressPower + options.progressLevel * std::log(band.totalRuns / typicalTotal),
+                       kLeastProgressPower, kMostProgressPower);
         for (int p = 1; p <= 100; ++p) {
-            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, options.progressPower)
+            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, power)
                                                 : set.progressAtFull + (100.0 - set.progressAtFull) *
                                                                            (p - fullPercent) / (100.0 - fullPercent);
         }
         band.progress[100] = 100.0;
 
-        // Wickets typically lost with n balls left, from the model at this level.
+        // Wickets typically lost with n balls left, from the model in the
+        // conditions of the chase.
         std::vector<double> typicalLost(static_cast<std::size_t>(quota) + 1, 0.0);
         {
             std::array<double, kWicketStates + 1> chance{};
@@ -98,7 +148,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
                 std::array<double, kWicketStates + 1> next{};
                 next[kWicketStates] = chance[kWicketStates];
                 for (int w = 0; w < kWicketStates; ++w) {
-                    const double h = std::min(model.rates[n][w].hazard * band.model.hazardFactor, 0.9);
+                    const double h = std::min(model.rates[n][w].hazard * band.chase.hazardFactor, 0.9);
                     next[w] += chance[w] * (1.0 - h);
                     next[w + 1] += chance[w] * h;
                 }
@@ -128,10 +178,16 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
 
         // Wicket par: p percent of the innings gone with w wickets lost, the
         // par is the total less what a side there makes as often as not.
+        // Every par starts at 0, so at the start the runs to come are on the
+        // scale of the band's total; as the chase goes on they move to the
+        // scale of the conditions: the factor is (band total / conditions
+        // total) raised to (balls left / quota)^revealPower.
+        const double scaleGap = full / chaseFull;
         for (int w = 0; w < kWicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 const double left = quota * (100.0 - p) / 100.0;
-                band.wickets[w][p] = std::clamp(100.0 * (1.0 - chaseRuns(left, w) / full), 0.0, 100.0);
+                const double scale = std::pow(scaleGap, std::pow(left / quota, options.revealPower));
+                band.wickets[w][p] = std::clamp(100.0 * (1.0 - chaseRuns(left, w) * scale / full), 0.0, 100.0);
             }
             band.wickets[w][100] = 100.0;
         }

@@ -17,9 +17,11 @@ constexpr std::array<double, kBands> kBandLevels{100, 200, 300, 400, 500, 1800};
 using Curve = std::array<double, 101>;  // index = percent 0..100
 
 struct Band {
-    double level = 0.0;      // 300-ball score level of the band
-    double totalRuns = 0.0;  // even-chance total of a full innings of the format
-    Level model;             // run and hazard factors of the scoring model
+    double level = 0.0;       // 300-ball score level of the band
+    double totalRuns = 0.0;   // even-chance total of a full innings of the format
+    Level model;              // run and hazard factors of the scoring model
+    double chaseTotal = 0.0;  // even-chance total of the conditions the chase is played in
+    Level chase;              // the scoring model's level of those conditions
     Curve progress{};
     std::array<Curve, kWicketStates> wickets{};
 };
@@ -56,6 +58,30 @@ struct CalibrationOptions {
     // Progress of a fresh innings as a power of its share of the format's
     // balls: progress(p) = progressAtFull * (p / full percent)^progressPower.
     double progressPower = 0.6;
+    // How the progress exponent follows the band's level: the exponent of a
+    // band is progressPower + progressLevel * ln(band total / typical total).
+    // 0 gives every band the same progress column.
+    double progressLevel = 0.0;
+    // How far the scoring of a chase follows team-1's total. A band's wicket
+    // curves are the par of a chase of the band's total in conditions of
+    // typical + levelShrink * (total - typical) runs: a low total is partly
+    // team-1's bad luck and a high one partly its good luck, so team-2 bats
+    // in conditions nearer the typical than team-1's total alone suggests.
+    // 1 takes the total at its face value.
+    double levelShrink = 1.0;
+    // The same for the bands above the typical total; below 0 it is
+    // levelShrink.
+    double levelShrinkAbove = -1.0;
+    // The typical total of a full innings of the format (even chance); 0
+    // takes the scoring model's own.
+    double typicalTotal = 0.0;
+    // Every par is 0 at the start of a chase. The runs to come are taken on
+    // the scale of the band's total at the start and move to the scale of
+    // the conditions as the chase goes on: with u the share of the innings
+    // gone, a factor (band total / conditions total)^((1 - u)^revealPower).
+    // 0 keeps the scale of the band's total throughout (the conditions then
+    // shape the curves only); a large value moves to the conditions at once.
+    double revealPower = 0.0;
 };
 
 // The settings shipped for each format.

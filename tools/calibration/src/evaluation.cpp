@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +43,30 @@ ResourceTable2002 loadResourceTable2002(const std::string& path)
     return table;
 }
 
+namespace {
+
+// Matches of prior weight that pull a venue's level toward the mean of all.
+constexpr double kVenuePriorMatches = 5.0;
+
+}  // namespace
+
 std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, const ResourceTable2002& table2002)
 {
     const FormatInfo& info = formatInfo(data.format);
     const int step = data.format == Format::odi ? 5 : 2;
+    std::map<std::string, std::pair<double, int>> venues;  // sum of first totals, matches
+    double allSum = 0.0;
+    int allCount = 0;
+    for (const Match& match : data.matches) {
+        if (match.uninterrupted && match.firstTotal > 0) {
+            auto& venue = venues[match.venue];
+            venue.first += match.firstTotal;
+            venue.second += 1;
+            allSum += match.firstTotal;
+            allCount += 1;
+        }
+    }
+    const double allMean = allCount > 0 ? allSum / allCount : 0.0;
     std::vector<ChaseState> states;
     for (std::size_t index = 0; index < data.matches.size(); ++index) {
         const Match& match = data.matches[index];
@@ -55,6 +76,9 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
         }
         const float total = static_cast<float>(match.firstTotal);
         pars.derive(total, info.quotaBalls);
+        const auto& venue = venues[match.venue];
+        const double venueLevel =
+            (venue.first - match.firstTotal + kVenuePriorMatches * allMean) / (venue.second - 1 + kVenuePriorMatches);
         for (int over = step; over < info.overs; over += step) {
             // The chase must still be on after this over: a later delivery exists.
             int score = -1;
@@ -77,6 +101,7 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
             state.score = score;
             state.wicketsLost = down;
             state.firstTotal = match.firstTotal;
+            state.venueLevel = venueLevel;
             state.year = std::atoi(match.date.substr(0, 4).c_str());
             state.match = static_cast<int>(index);
             state.outcome = match.tie ? 0.5 : match.secondWon;
@@ -176,6 +201,26 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
         groups.push_back(
             {"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
         groups.push_back({"team-1 total >= 180", [](const ChaseState& s) { return s.firstTotal >= 180; }});
+    }
+    // Thirds of the states by the venue's level: the conditions, apart from
+    // team-1's luck in this match.
+    std::vector<double> levels;
+    for (const ChaseState& s : states) {
+        levels.push_back(s.venueLevel);
+    }
+    std::sort(levels.begin(), levels.end());
+    if (!levels.empty()) {
+        const double lowCut = levels[levels.size() / 3];
+        const double highCut = levels[levels.size() * 2 / 3];
+        char name[80];
+        std::snprintf(name, sizeof name, "venue level < %.0f", lowCut);
+        groups.push_back({name, [lowCut](const ChaseState& s) { return s.venueLevel < lowCut; }});
+        std::snprintf(name, sizeof name, "venue level %.0f-%.0f", lowCut, highCut);
+        groups.push_back({name, [lowCut, highCut](const ChaseState& s) {
+                              return s.venueLevel >= lowCut && s.venueLevel < highCut;
+                          }});
+        std::snprintf(name, sizeof name, "venue level >= %.0f", highCut);
+        groups.push_back({name, [highCut](const ChaseState& s) { return s.venueLevel >= highCut; }});
     }
     std::vector<GroupFigures> out;
     for (const Group& group : groups) {
@@ -280,21 +325,29 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
     return text;
 }
 
-// One line of figures: on-par chance overall and by group of wickets, and
-// how often above par picks the winner, ours and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states)
+// One line of figures: on-par chance overall, by group of wickets and by
+// group of team-1's total, and how often above par picks the winner, ours
+// and the 2002 table's.
+std::string summaryLine(const std::vector<ChaseState>& states, Format format)
 {
-    std::array<std::vector<const ChaseState*>, 4> groups;
+    const int low = format == Format::odi ? 220 : 140;
+    const int high = format == Format::odi ? 280 : 180;
+    std::array<std::vector<const ChaseState*>, 7> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
         groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+        groups[s.firstTotal < low ? 4 : (s.firstTotal < high ? 5 : 6)].push_back(&s);
     }
-    char line[200];
-    std::snprintf(line, sizeof line, "%5zu %.3f %.3f %.3f %.3f picks %.4f vs %.4f", groups[0].size(),
-                  fairness(groups[0], false).onParChance, fairness(groups[1], false).onParChance,
-                  fairness(groups[2], false).onParChance, fairness(groups[3], false).onParChance,
-                  fairness(groups[0], false).picksWinner, fairness(groups[0], true).picksWinner);
-    return line;
+    std::string line = std::to_string(groups[0].size());
+    char field[64];
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::snprintf(field, sizeof field, "%s%.3f", g == 4 ? " | totals " : " ",
+                      fairness(groups[g], false).onParChance);
+        line += field;
+    }
+    std::snprintf(field, sizeof field, " | picks %.4f vs %.4f", fairness(groups[0], false).picksWinner,
+                  fairness(groups[0], true).picksWinner);
+    return line + field;
 }
 
 }  // namespace calib

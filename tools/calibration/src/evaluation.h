@@ -23,6 +23,11 @@ struct ChaseState {
     int score = 0;  // team-2's runs then
     int wicketsLost = 0;
     int firstTotal = 0;  // team-1's total
+    // The scoring level of the ground, apart from this match: the mean
+    // first-innings total of the other matches at the venue, shrunk toward
+    // the mean of all matches. Unlike team-1's total it owes nothing to how
+    // team-1 fared in this match.
+    double venueLevel = 0.0;
     int year = 0;        // year the match was played
     int match = 0;       // index of the match: its states share one result
     double outcome = 0;  // 1 team-2 won, 0 lost, 0.5 tied
@@ -56,8 +61,8 @@ struct GroupFigures {
 // result.
 FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2002);
 
-// Overall, by wickets lost (0-2, 3-5, 6-9), by stage of the chase and by
-// team-1's total.
+// Overall, by wickets lost (0-2, 3-5, 6-9), by stage of the chase, by
+// team-1's total and by thirds of the venue's scoring level.
 std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format);
 
 // A Markdown table of the on-par chance by over (rows) and wickets lost
@@ -71,8 +76,9 @@ std::string fairnessMarkdown(const std::vector<GroupFigures>& groups);
 // wickets, ours against the 2002 table.
 std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
 
-// One line of figures: on-par chance overall and by group of wickets, and
-// how often above par picks the winner, ours and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states);
+// One line of figures: on-par chance overall, by group of wickets and by
+// group of team-1's total, and how often above par picks the winner, ours
+// and the 2002 table's.
+std::string summaryLine(const std::vector<ChaseState>& states, Format format);
 
 }  // namespace calib

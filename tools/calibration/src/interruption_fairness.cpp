@@ -387,7 +387,11 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
             }
             count = static_cast<int>(picked.size());
             const double error = s < errors.size() ? errors[s][static_cast<int>(kind)] : -1.0;
-            line += " " + figuresCell(driftFigures(picked), error) + " |";
+            // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on
+            // a literal added to a temporary string at -O3.
+            line += " ";
+            line += figuresCell(driftFigures(picked), error);
+            line += " |";
         }
         text += "| " + group + " | " + std::to_string(count) + " |" + line + "\n";
     }
@@ -439,6 +443,18 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
         }
         text += groupedRows(sets, kind,
                             [format](const VirtualInterruption& c) { return totalGroup(c.team1Total, format); });
+        if (kind == InterruptionKind::firstInningsEnded) {
+            // Team-1's final total is what it went on to make after the
+            // stoppage, luck included, which no target can know; its pace at
+            // the stoppage, carried to a full innings, is what the target
+            // does see.
+            text += groupedRows(sets, kind, [format](const VirtualInterruption& c) {
+                const int overs = formatInfo(format).overs;
+                std::string group = "pace ";
+                group += totalGroup(c.runsAtStop * overs / std::max(c.stopOvers, 1), format);
+                return group;
+            });
+        }
         text += "\n";
     }
     return text;

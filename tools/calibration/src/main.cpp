@@ -140,10 +140,11 @@ int runModel(const std::string& dataDir)
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
         std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
         for (const Band& band : set.bands) {
-            std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | prog50 %.2f | w0@50 %.2f w3@50 "
-                        "%.2f w6@50 %.2f w3@80 %.2f\n",
-                        band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor, band.progress[50],
-                        band.wickets[0][50], band.wickets[3][50], band.wickets[6][50], band.wickets[3][80]);
+            std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | chase conditions %6.1f runFactor "
+                        "%.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
+                        band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor, band.chaseTotal,
+                        band.chase.runFactor, band.progress[50], band.wickets[0][50], band.wickets[3][50],
+                        band.wickets[6][50], band.wickets[3][80]);
         }
     }
     return 0;
@@ -174,6 +175,18 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             options.wicketElasticity = value;
         } else if (key == "progress") {
             options.progressPower = value;
+        } else if (key == "progresslevel") {
+            options.progressLevel = value;
+        } else if (key == "shrink") {
+            options.levelShrink = value;
+        } else if (key == "shrinkabove") {
+            options.levelShrinkAbove = value;
+        } else if (key == "full") {
+            options.t20ProgressAtFull = value;
+        } else if (key == "reveal") {
+            options.revealPower = value;
+        } else if (key == "typical") {
+            options.typicalTotal = value;
         } else if (key == "halflife") {
             options.halfLifeYears = value;
         } else {
@@ -229,8 +242,8 @@ int runTrials(const std::string& dataDir, std::map<std::string, std::string>& op
             writeFile(path, calibrationText(buildCalibration(model, format, settings)));
             ParSource pars(path);
             std::printf("%s %-36s | before %s | after %s\n", tag.c_str(), item.c_str(),
-                        summaryLine(chaseStates(before, pars, table2002)).c_str(),
-                        summaryLine(chaseStates(after, pars, table2002)).c_str());
+                        summaryLine(chaseStates(before, pars, table2002), format).c_str(),
+                        summaryLine(chaseStates(after, pars, table2002), format).c_str());
             std::fflush(stdout);
         }
     }
@@ -325,9 +338,7 @@ int runInterruptions(const std::string& dataDir, std::map<std::string, std::stri
         const bool byDate = options["--split"] == "date";
         const int parts = byDate ? 1 : folds;
         for (int part = 0; part < parts; ++part) {
-            const auto judged = [&](const Match& m) {
-                return byDate ? m.date >= cutoff : foldOf(m.id, folds) == part;
-            };
+            const auto judged = [&](const Match& m) { return byDate ? m.date >= cutoff : foldOf(m.id, folds) == part; };
             const MatchData rest = subset(data, [&](const Match& m) { return !judged(m); });
             const MatchData held = subset(data, judged);
             const WinModels models = fitWinModels(rest);

@@ -344,6 +344,51 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
     svg.save(path);
 }
 
+// The on-par chance against team-1's total, in bins of the total, with one
+// clustered standard error either side: ours and the 2002 table's.
+void writeLevelPlot(const std::string& path, Format format, const std::vector<ChaseState>& states)
+{
+    const bool odi = format == Format::odi;
+    const double binWidth = odi ? 20 : 10;
+    const double from = odi ? 140 : 90;
+    const double to = odi ? 380 : 240;
+    constexpr std::size_t kLeastStates = 300;  // fewer states make a bin too noisy to draw
+    Svg svg(620, 400);
+    const Svg::Panel p = svg.panel(70, 40, 500, 280, from, to, 0.1, 0.9,
+                                   odi ? "50 overs: chance that a side exactly on par wins"
+                                       : "20 overs: chance that a side exactly on par wins",
+                                   "team-1's total", "on-par win chance", odi ? 40 : 20, 0.1);
+    svg.rect(p.left, p.py(0.6), p.width, p.py(0.4) - p.py(0.6), "#31a354", "none", 0.08);
+    svg.line(p.left, p.py(0.5), p.left + p.width, p.py(0.5), "#555555", 1);
+    const char* colours[] = {"#08519c", "#e6550d"};
+    for (int set = 0; set < 2; ++set) {
+        std::vector<std::pair<double, double>> points;
+        for (double low = from; low < to; low += binWidth) {
+            std::vector<const ChaseState*> bin;
+            for (const ChaseState& s : states) {
+                if (s.firstTotal >= low && s.firstTotal < low + binWidth) {
+                    bin.push_back(&s);
+                }
+            }
+            if (bin.size() < kLeastStates) {
+                continue;
+            }
+            const FairnessFigures f = fairness(bin, set == 1);
+            const double x = low + binWidth / 2 + (set == 0 ? -1.5 : 1.5) * binWidth / 20;
+            points.emplace_back(x, f.onParChance);
+            svg.line(p.px(x), p.py(std::clamp(f.onParChance - f.onParStdError, p.y0, p.y1)), p.px(x),
+                     p.py(std::clamp(f.onParChance + f.onParStdError, p.y0, p.y1)), colours[set], 1.0);
+        }
+        svg.polyline(p, points, colours[set], 1.8, set == 1);
+        for (const auto& [x, y] : points) {
+            svg.dot(p, x, y, 3, colours[set]);
+        }
+    }
+    svg.legend(80, 372, colours[0], "ours (bars: one standard error, clustered by match)");
+    svg.legend(380, 372, colours[1], "the 2002 table", true);
+    svg.save(path);
+}
+
 }  // namespace
 
 void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets)
@@ -391,6 +436,7 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
     const std::string tag = formatInfo(format).tag;
     writeBandsPlot(dir + "/" + tag + "-bands.svg", format, curves);
     writeParPlot(dir + "/" + tag + "-par.svg", format, states);
+    writeLevelPlot(dir + "/" + tag + "-par-by-total.svg", format, states);
 }
 
 }  // namespace calib

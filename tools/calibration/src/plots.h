@@ -11,8 +11,9 @@
 
 namespace calib {
 
-// Writes <tag>-bands.svg (the curves of every band) and <tag>-par.svg
-// (par against the real scores of chases) into `dir`.
+// Writes <tag>-bands.svg (the curves of every band), <tag>-par.svg (par
+// against the real scores of chases) and <tag>-par-by-total.svg (the on-par
+// chance against team-1's total) into `dir`.
 void writePlots(const std::string& dir, Format format, ParSource& curves, const std::vector<ChaseState>& states);
 
 // Writes <tag>-interruptions.svg into `dir`: for each kind of interruption,

@@ -106,18 +106,37 @@ TEST_P(ShippedFile, CurvesAreValidParCurves)
     }
 }
 
-// Neighbouring levels give neighbouring curves: between neighbouring bands
-// up to 500 no value moves by more than 8 percent of the total, and over the
-// long last interval (500 to 1800) by no more than 2 per 100 runs of level.
-TEST_P(ShippedFile, BandsChangeSmoothlyWithLevel)
+// Neighbouring levels give neighbouring pars. The bands of low and high
+// levels differ by design (a chase of a low total is played in conditions
+// better than the total alone suggests), so the check is made on the par in
+// runs, through the programs' own derivation: one run more on team-1's
+// total never lowers a par and raises none by more than one and a half
+// runs. Over the long last interval (500 to 1800) no value moves by more
+// than 2 per 100 runs of level.
+TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
 {
+    const FormatInfo& info = formatInfo(GetParam());
+    ParSource pars(shippedPath(GetParam()));
+    const int highest = GetParam() == Format::odi ? 600 : 260;
+    std::array<std::array<double, 101>, kWicketStates> previous{};
+    for (int total = 20; total <= highest; ++total) {
+        pars.derive(static_cast<float>(total), info.quotaBalls);
+        for (int w = 0; w < kWicketStates; ++w) {
+            for (int p = 1; p <= 100; ++p) {
+                const double par =
+                    total * static_cast<double>(pars.wicketCurve(w)[static_cast<std::size_t>(p)]) / 100.0;
+                if (total > 20) {
+                    const double step = par - previous[w][p];
+                    EXPECT_GE(step, -1e-3) << "total " << total << " w " << w << " p " << p;
+                    EXPECT_LE(step, 1.5) << "total " << total << " w " << w << " p " << p;
+                }
+                previous[w][p] = par;
+            }
+        }
+    }
     const Rows rows = shippedRows(GetParam());
     for (int p = 1; p <= 100; ++p) {
         for (int c = 0; c < 11; ++c) {
-            for (int band = 1; band < 5; ++band) {
-                EXPECT_LE(std::fabs(value(rows, band + 1, p, c) - value(rows, band, p, c)), 8.0)
-                    << "band " << band << " p " << p << " column " << c;
-            }
             const double lastStep = std::fabs(value(rows, 6, p, c) - value(rows, 5, p, c)) / 13.0;
             EXPECT_LE(lastStep, 2.0) << "p " << p << " column " << c;
         }
@@ -230,6 +249,87 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
     EXPECT_LT(runs.even[120][6], runs.mean[120][6]);
     EXPECT_GT(runs.even[120][0], runs.even[120][5]);
     EXPECT_GT(runs.even[120][0], runs.even[60][0]);
+}
+
+// A chase of a low total is played in conditions better than the total
+// suggests, and one of a high total in worse: with the total shrunk toward
+// the typical one, the par of a band below the typical total falls and that
+// of a band above it rises, from a third of the chase on. At the start the
+// runs to come stay on the scale of the band's own total, so the par of the
+// first percent with no wicket down moves little.
+TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
+{
+    ScoringModel model;
+    model.quotaBalls = 120;
+    model.rates.assign(121, {});
+    for (auto& states : model.rates) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            states[w].meanRuns = 1.2;
+            states[w].hazard = 0.02 + 0.01 * w;
+            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
+        }
+    }
+    CalibrationOptions plain;
+    plain.wicketElasticity = 0.5;
+    plain.wicketWeight = 1.0;
+    plain.typicalTotal = 140.0;
+    CalibrationOptions shrunk = plain;
+    shrunk.levelShrink = 0.4;
+    shrunk.revealPower = 3.0;
+    const CalibrationSet before = buildCalibration(model, Format::t20, plain);
+    const CalibrationSet after = buildCalibration(model, Format::t20, shrunk);
+    struct Case {
+        int band;  // 0-based: 1 is a T20 total of 80, 4 one of 200
+        int sign;  // -1: the par falls, +1: it rises
+    };
+    for (const Case& c : {Case{1, -1}, Case{4, +1}}) {
+        SCOPED_TRACE(after.bands[static_cast<std::size_t>(c.band)].totalRuns);
+        for (int w = 0; w < 4; ++w) {  // the wickets a side has lost by then as often as not
+            const calib::Curve& old =
+                before.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
+            const calib::Curve& now =
+                after.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
+            for (int p = 30; p < 100; ++p) {
+                EXPECT_GE(c.sign * (now[p] - old[p]), -1e-9) << "w " << w << " p " << p;
+            }
+            EXPECT_GT(c.sign * (now[70] - old[70]), 3.0) << "w " << w;
+            EXPECT_DOUBLE_EQ(now[100], 100.0);
+        }
+        EXPECT_LT(std::fabs(after.bands[static_cast<std::size_t>(c.band)].wickets[0][1] -
+                            before.bands[static_cast<std::size_t>(c.band)].wickets[0][1]),
+                  1.0);
+    }
+}
+
+// With the progress exponent following the level, a half innings keeps a
+// larger share of a low total than of a high one, while a full T20 innings
+// stays at 40 percent in every band: the level a total is read at does not
+// move.
+TEST(ProgressByLevel, KeepsMoreOfALowTotalForTheBallsToCome)
+{
+    ScoringModel model;
+    model.quotaBalls = 120;
+    model.rates.assign(121, {});
+    for (auto& states : model.rates) {
+        for (int w = 0; w < kWicketStates; ++w) {
+            states[w].meanRuns = 1.2;
+            states[w].hazard = 0.02 + 0.01 * w;
+            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
+        }
+    }
+    CalibrationOptions options;
+    options.wicketElasticity = 0.5;
+    options.typicalTotal = 140.0;
+    options.progressPower = 0.68;
+    options.progressLevel = 0.2;
+    const CalibrationSet set = buildCalibration(model, Format::t20, options);
+    for (std::size_t b = 0; b < set.bands.size(); ++b) {
+        SCOPED_TRACE(set.bands[b].totalRuns);
+        EXPECT_NEAR(set.bands[b].progress[40], 40.0, 1e-9);
+        if (b > 0) {
+            EXPECT_GT(set.bands[b - 1].progress[20], set.bands[b].progress[20]);
+        }
+    }
 }
 
 // The logistic fit finds the chance at par that the outcomes were drawn
