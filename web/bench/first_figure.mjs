@@ -39,8 +39,11 @@ async function visit(context, url, throttle) {
   await page.addInitScript(watchFirstFigure);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
+  // Bytes over the network only (not data: addresses decoded in the page).
   let bytes = 0;
-  cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  const fromServer = new Set();
+  cdp.on('Network.requestWillBeSent', (event) => { if (event.request.url.startsWith('http')) fromServer.add(event.requestId); });
+  cdp.on('Network.loadingFinished', (event) => { if (fromServer.has(event.requestId)) bytes += event.encodedDataLength; });
   if (throttle) await cdp.send('Network.emulateNetworkConditions', slowLink);
   try {
     await page.goto(url, { waitUntil: 'commit', timeout: 60000 });

@@ -461,7 +461,6 @@ async function start() {
   listen();
   loadFromAddress();
   $('#status').textContent = 'Loading the calculator…';
-  keepOffline({ onUpdateReady: () => { $('#update-notice').hidden = false; } });
   $('#update-now').addEventListener('click', () => keepOffline.useNewer());
   try {
     engine = await loadEngine();
@@ -473,6 +472,9 @@ async function start() {
   pageState('');
   document.body.dataset.ready = 'true';
   update();
+  // Kept for use offline once the first figure is out, so that keeping it
+  // does not slow the first visit down.
+  keepOffline({ onUpdateReady: () => { $('#update-notice').hidden = false; } });
 }
 
 if (location.protocol !== 'file:') start();

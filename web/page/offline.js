@@ -4,7 +4,7 @@
 // page then says a newer version is ready, and switches only when asked, so
 // old and new files are never mixed.
 
-let switching = false;
+let switching = false;  // this tab asked for the newer version
 
 export function keepOffline({ onUpdateReady }) {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
@@ -21,8 +21,12 @@ export function keepOffline({ onUpdateReady }) {
     watch(registration.installing);
     registration.addEventListener('updatefound', () => watch(registration.installing));
   }).catch(() => { /* no worker (a private window, say): the page works online as before */ });
+  // A newer build took over (from this tab or another): this tab reloads
+  // from its cache rather than go on with old files beside new ones. The
+  // first worker taking over a first visit changes nothing.
+  const hadController = Boolean(container.controller);
   container.addEventListener('controllerchange', () => {
-    if (switching) location.reload();
+    if (switching || hadController) location.reload();
   });
 }
 

@@ -20,7 +20,7 @@ import { tableCases } from './cases.mjs';
 import { casesOfInput } from './dialogue_cases.mjs';
 import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths } from './layout_checks.mjs';
-import { offlineAfterOneVisit, updateToNextBuild } from './offline_checks.mjs';
+import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
@@ -251,6 +251,7 @@ try {
 // Phone, desktop and print, each in a fresh window of its own size.
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
 try {
+  await withoutItsEngine(browser, options.url, options.page, check);
   await phoneWidths(browser, options.url, options.work, check);
   await desktopBeside(browser, options.url, options.work, check);
   await printChecks(browser, options.url, options.work, check);

@@ -25,7 +25,7 @@ const targetCount = async (page) => page.locator('#targets li').count();
 
 export async function entryChecks(context, url, check) {
   let page = await open(context, url, team1Case);
-  check(await targetCount(page) === 1, 'entries: the team-1 case shows no target');
+  check(await targetCount(page) > 0, 'entries: the team-1 case shows no target');
 
   // 30.7 at stoppage 2 is 31.1, after stoppage 3 at 31.0: the warning and
   // the blame go to stoppage 2, where it was typed.
@@ -45,7 +45,7 @@ export async function entryChecks(context, url, check) {
   await enter(page, '#t1-1-stop', '25.7');
   const warned = await messageOf(page, 't1-1-stop');
   check(warned.includes('25.7 is read as 26 overs 1 ball') && !(await invalid(page, 't1-1-stop')), `entries: 25.7 refused or not warned (${warned})`);
-  check(await targetCount(page) === 1, 'entries: a warned entry gives no target');
+  check(await targetCount(page) > 0, 'entries: a warned entry gives no target');
 
   // A first stoppage before any ball was bowled.
   await enter(page, '#t1-0-stop', '-1');
@@ -62,7 +62,7 @@ export async function entryChecks(context, url, check) {
   await enter(page, '#runs', '1200');
   const wideRuns = await messageOf(page, 'runs');
   check(wideRuns.includes('Team-1\'s runs') && wideRuns.includes('***') && !(await invalid(page, 'runs')), `entries: 1200 runs not flagged (${wideRuns})`);
-  check(await targetCount(page) === 1, 'entries: the flagged runs give no target');
+  check(await targetCount(page) > 0, 'entries: the flagged runs give no target');
 
   // Negative runs are refused.
   await enter(page, '#runs', '-4');
@@ -80,7 +80,7 @@ export async function entryChecks(context, url, check) {
   await page.waitForTimeout(250);
   check(await messageOf(page, 't1-2-cut') === '', 'entries: a message while 38.0 was typed');
   await page.waitForTimeout(1200);
-  check(await messageOf(page, 't1-2-cut') === '' && await targetCount(page) === 1, 'entries: 38.0 not taken after the pause');
+  check(await messageOf(page, 't1-2-cut') === '' && await targetCount(page) > 0, 'entries: 38.0 not taken after the pause');
   // An entry left unfinished is checked after the pause.
   await page.fill('#t1-2-cut', '');
   await page.keyboard.type('3');

@@ -87,3 +87,24 @@ export async function updateToNextBuild(context, folder, next, check) {
   await page.close();
   console.log('ok: update from one build to the next');
 }
+
+// Opened from a folder, the page says in one sentence how to serve it; an
+// engine that cannot be loaded is said so, not left "Loading".
+export async function withoutItsEngine(browser, url, folder, check) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(`file://${folder}/index.html`);
+  const fromFolder = (await page.textContent('#page-state-text')).trim();
+  check(/serve/.test(fromFolder) && fromFolder.split(/[.:] /).length <= 3, `from a folder: "${fromFolder}"`);
+  for (const file of ['karvo_engine.js', 'karvo_engine.wasm']) {
+    const blocked = await context.newPage();
+    await blocked.route(`**/${file}`, (route) => route.abort());
+    await blocked.goto(url);
+    await blocked.waitForSelector('#page-state.problem', { timeout: 20000 }).catch(() => {});
+    const said = (await blocked.textContent('#page-state-text')).trim();
+    check(said.includes('could not be loaded'), `${file} blocked: the page says "${said}"`);
+    await blocked.close();
+  }
+  await context.close();
+  console.log('ok: opened from a folder, and with the engine blocked');
+}
