@@ -45,12 +45,13 @@ export async function printChecks(browser, url, work, check) {
       const overlaps = ends.some((a, i) => ends.some((b, j) => j > i && a.top < b.bottom && b.top < a.bottom && a.left < b.right && b.left < a.right));
       const axis = svg ? [...svg.querySelectorAll('text')].filter((t) => t.getAttribute('text-anchor') === 'middle' && !t.getAttribute('transform')).map((t) => t.textContent) : [];
       const caption = document.querySelector('#chart-figure figcaption').getBoundingClientRect();
+      const table = document.querySelector('#par-over-table').getBoundingClientRect();
       const column = (w) => [...document.querySelectorAll('#par-over-table tbody tr')].map((r) => r.children[1 + w].textContent);
       return {
         height: document.documentElement.scrollHeight, width: document.documentElement.scrollWidth,
         identification: text('#identification'), foot: text('#sheet-foot'), summary: text('#case-summary'),
         targets: shown('#targets .big'), lines: shown('#targets samp'), result: shown('#result .big'),
-        chartWidth: box?.width ?? 0, smallest: Math.min(...sizes), overlaps, axis,
+        chartWidth: box?.width ?? 0, apart: !box || table.right <= box.left || table.bottom <= box.top, smallest: Math.min(...sizes), overlaps, axis,
         caption: { bottom: caption.bottom, right: caption.right }, columns: [...Array(10).keys()].map(column),
       };
     });
@@ -62,6 +63,7 @@ export async function printChecks(browser, url, work, check) {
     check(sheet.chartWidth >= 105 * mm, `${what}: the chart is ${(sheet.chartWidth / mm).toFixed(0)} mm wide`);
     check(sheet.smallest >= eightPoint - 0.01, `${what}: chart text of ${(sheet.smallest / mm * 72 / 25.4).toFixed(1)} pt`);
     check(!sheet.overlaps, `${what}: end labels overlap`);
+    check(sheet.apart, `${what}: the table runs into the chart`);
     check(sheet.axis.filter((t) => /^\d/.test(t)).every((t) => /^\d+$/.test(t)), `${what}: axis ${JSON.stringify(sheet.axis)}`);
     check(sheet.caption.bottom <= printable.height && sheet.caption.right <= printable.width, `${what}: the caption runs off the page`);
     if (n === 0) {
