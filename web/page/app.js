@@ -465,7 +465,7 @@ async function start() {
   try {
     engine = await loadEngine();
   } catch {
-    pageState('The calculator could not be loaded (karvo_engine.js): check the connection and reload the page.', true);
+    pageState('The calculator could not be loaded: check the connection and reload the page.', true);
     $('#status').textContent = 'The calculator could not be loaded.';
     return;
   }
