@@ -225,7 +225,8 @@ function showOutcome(c, check) {
     addAlert(run.errors.trim() || 'The program stopped.');
   }
   showParSheet(c, run);
-  if (figures.results.length) showLatest({ label: 'Result', big: bigResult(figures.results[0], c) });
+  // The bar stays short: the result without the team's name.
+  if (figures.results.length) showLatest({ label: 'Result', big: bigResult(figures.results[0], { match: {} }) });
   else if (items.length) showLatest(items[items.length - 1]);
   if (items.length && !performance.getEntriesByName('first-figure').length) performance.mark('first-figure');
   const ok = figures.complaints.length === 0 && (run.status === 0 || waitingForScore);
@@ -364,7 +365,7 @@ function caseBeforeLastStoppage(c, check) {
     const rows = c[kind];
     if (rows.length === 0) continue;
     const last = `${prefix}-${rows.length - 1}-`;
-    if (!ids.every((id) => id.startsWith(last))) return null;
+    if (!ids.every((id) => id.startsWith(last))) continue;
     const shorter = { ...c, [kind]: rows.slice(0, -1), score: '' };
     const shorterCheck = checkCase(shorter, edited);
     return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `${team}'s stoppage ${rows.length}` } : null;
