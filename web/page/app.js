@@ -1,14 +1,25 @@
-// The page: the form, the engine run on every change, and what it shows.
+// The page: the form, the engine run on every completed entry, and what it
+// shows.
 
-import { checkCase, emptyCase } from './case_script.js';
-import { readFigures, readParRows } from './console_reading.js';
+import { ballsPerOver, checkCase, emptyCase, parseOvers } from './case_script.js';
+import { readFigures, readParRows, readResult, readTarget } from './console_reading.js';
 import { drawParChart } from './par_chart.js';
-import { caseFromAddress, caseToAddress } from './case_address.js';
+import { caseFromAddress, caseToAddress, matchKeys } from './case_address.js';
+import { keepOffline } from './offline.js';
+import { hiddenColumns, fillTable, watchMoreSign } from './par_tables.js';
+import { pageVersion } from './version.js';
 
 const $ = (selector, root = document) => root.querySelector(selector);
 const touched = new Set();  // fields left once: their missing entries are shown
+const edited = {};  // field id -> when it was last typed in, to blame the entry just made
+let editCount = 0;
 let engine = null;
 let downloadUrls = [];
+let pending = null;  // the check waiting for a pause in the typing
+let lastSheet = null;  // what the charts were drawn from, to redraw on resizing
+// An entry is checked once it is complete: on leaving the field, or after
+// this pause in the typing (so 38.0 is not refused at its 3).
+const typingPause = 900;
 
 // ---- the form and the case ------------------------------------------------
 
@@ -59,6 +70,7 @@ function readForm() {
   c.team2Overs = $('#team2Overs').value;
   c.team2 = readRows('team2');
   c.score = $('#score').value;
+  for (const field of Object.keys(matchKeys)) c.match[field] = $(`[data-match="${field}"]`).value.trim();
   return c;
 }
 
@@ -68,6 +80,8 @@ function writeForm(c) {
   $('#runs').value = c.runs;
   $('#team2Overs').value = c.team2Overs;
   $('#score').value = c.score;
+  for (const field of Object.keys(matchKeys)) $(`[data-match="${field}"]`).value = c.match[field] ?? '';
+  if (Object.values(c.match).some((v) => v !== '')) $('#match-details').open = true;
   for (const kind of ['team1', 'team2']) {
     $(`#${kind}-rows`).replaceChildren();
     for (const row of kind === 'team1' ? c.team1 : c.team2) addRow(kind, row);
@@ -76,27 +90,22 @@ function writeForm(c) {
 
 // ---- checks beside the fields ---------------------------------------------
 
-function labelOf(input) {
-  const legend = input.closest('li')?.querySelector('legend')?.textContent.trim();
-  const label = input.labels?.[0]?.textContent.trim() ?? input.id;
-  return legend ? `${legend}, ${label}` : label;
-}
-
-// Shows each refused entry beside its field; returns the first as
-// "label: message" for the announcement, with the count.
-function showChecks(check) {
+// Shows each refused entry, and each warning, beside its field; returns the
+// first refusal for the announcement, with the count. Every message names
+// its team and stoppage itself.
+function showChecks(check, flags = {}) {
   let shown = 0;
   let first = '';
-  for (const input of document.querySelectorAll('#case-form input:not([type="radio"])')) {
+  for (const input of document.querySelectorAll('#case-form input:not([type="radio"]):not([data-match])')) {
     const message = check.errors[input.id];
-    const note = check.notes[input.id];
+    const note = [check.notes[input.id], flags[input.id]].filter(Boolean).join(' ');
     const visible = message && (input.value.trim() !== '' || touched.has(input.id));
     const error = document.getElementById(`${input.id}-error`);
     if (!error) continue;
-    error.textContent = visible ? message : note ?? '';
-    error.classList.toggle('note', !visible && Boolean(note));
+    error.textContent = visible ? [message, note].filter(Boolean).join(' ') : note;
+    error.classList.toggle('note', !visible && note !== '');
     input.toggleAttribute('aria-invalid', Boolean(visible));
-    if (visible && ++shown === 1) first = `${labelOf(input)}: ${message}`;
+    if (visible && ++shown === 1) first = message;
   }
   return { shown, first };
 }
@@ -111,14 +120,30 @@ function stepLabels(c, count) {
   return labels.length === count ? labels : Array.from({ length: count }, (_, i) => `Step ${i + 1}`);
 }
 
-function figureItem(label, line) {
+// "220 to win in 40.0 overs": the figure an official reads at arm's length.
+function bigTarget(line) {
+  const target = readTarget(line);
+  if (!target) return line.trim();
+  if (!target.fits) return `Target shown as ${target.runs} in ${target.overs} overs (too wide for the program's field)`;
+  return `${target.runs} to win in ${target.overs} overs`;
+}
+
+function bigResult(line, c) {
+  const result = readResult(line);
+  if (!result) return line.trim();
+  if (result.tie) return 'A tie: team-2\'s score equals the par score';
+  const name = c.match[result.winner === 'Team-1' ? 'team1Name' : 'team2Name'];
+  return `${result.winner}${name ? ` (${name})` : ''} wins by ${result.margin} run${result.margin === '1' ? '' : 's'}`;
+}
+
+// One figure: its step, the big figure, and the console's own line beneath
+// for the record.
+function figureItem(label, big, line) {
   const item = document.createElement('li');
-  const caption = document.createElement('span');
-  caption.className = 'step';
-  caption.textContent = label;
-  const samp = document.createElement('samp');
-  samp.textContent = line;
-  item.append(caption, samp);
+  const caption = Object.assign(document.createElement('span'), { className: 'step', textContent: label });
+  const figure = Object.assign(document.createElement('strong'), { className: 'big', textContent: big });
+  const samp = Object.assign(document.createElement('samp'), { textContent: line });
+  item.append(caption, figure, samp);
   return item;
 }
 
@@ -127,12 +152,49 @@ function clearOutcome() {
   $('#result').replaceChildren();
   $('#alerts').replaceChildren();
   $('#par-sheet').hidden = true;
+  showLatest(null);
+  lastSheet = null;
 }
 
 function addAlert(text) {
   const p = document.createElement('p');
   p.textContent = text;
   $('#alerts').append(p);
+}
+
+// The latest figure, kept in sight on a small screen while entries are made:
+// a bar at the foot of the window whose height the page leaves free below
+// its last control, so that it never covers one.
+function showLatest(figure) {
+  const bar = $('#latest');
+  if (!figure) {
+    bar.replaceChildren();
+    document.documentElement.style.setProperty('--latest-height', '0px');
+    return;
+  }
+  const label = Object.assign(document.createElement('span'), { className: 'step', textContent: figure.label });
+  const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: figure.big });
+  const all = Object.assign(document.createElement('a'), { href: '#outcome', textContent: 'All targets' });
+  bar.replaceChildren(label, big, all);
+  document.documentElement.style.setProperty('--latest-height', `${Math.ceil(bar.getBoundingClientRect().height) + 1}px`);
+}
+
+// Where the program shows asterisks (a figure too wide for its field), the
+// entry behind it is flagged: the penalty runs of the stoppage whose target
+// it is, or team-2's score for the result.
+function wideFigureFlags(c, targets, results, labels) {
+  const flags = {};
+  targets.forEach((line, i) => {
+    const target = readTarget(line);
+    if (!target || target.fits) return;
+    const stoppage = /stoppage (\d+)/.exec(labels[i]);
+    const where = stoppage ? `Team-2's stoppage ${stoppage[1]}` : 'Team-1\'s runs';
+    const id = stoppage ? `t2-${Number(stoppage[1]) - 1}-penalty` : 'runs';
+    flags[id] = `${where}: the revised target does not fit the program's field and shows as ${target.runs}.`;
+  });
+  if (results.some((line) => line.includes('*')))
+    flags.score = 'Team-2\'s score: the margin does not fit the program\'s three-figure field and shows as ***.';
+  return flags;
 }
 
 function showOutcome(c, check) {
@@ -142,64 +204,68 @@ function showOutcome(c, check) {
     run = engine.runCase(c.format, check.answers, check.score);
   } catch (error) {
     addAlert(`The calculator failed: ${error}`);
-    return 'The calculator failed.';
+    return { status: 'The calculator failed.', flags: {} };
   }
   const figures = readFigures(run.console);
   const labels = stepLabels(c, figures.targets.length);
-  figures.targets.forEach((line, i) => $('#targets').append(figureItem(labels[i], line)));
+  const items = figures.targets.map((line, i) => ({ label: labels[i], big: bigTarget(line), line }));
+  items.forEach((f) => $('#targets').append(figureItem(f.label, f.big, f.line)));
   for (const line of figures.results) {
-    const samp = document.createElement('samp');
-    samp.textContent = line;
-    $('#result').append(samp);
+    const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: bigResult(line, c) });
+    const samp = Object.assign(document.createElement('samp'), { textContent: line });
+    $('#result').append(big, samp);
   }
   for (const notice of figures.notices) addAlert(notice);
   for (const complaint of figures.complaints) addAlert(`The program refused an entry: ${complaint}`);
   const waitingForScore = figures.asksScore && check.score === '';
-  if (waitingForScore) {
-    $('#score-error').textContent = 'The chase ended: enter team-2\'s score for the result.';
-    $('#score-error').classList.add('note');
-  } else if (!figures.asksScore && check.score !== '') {
-    $('#score-error').textContent = 'Not asked: the chase did not end at a stoppage.';
-    $('#score-error').classList.add('note');
-  }
+  const flags = wideFigureFlags(c, figures.targets, figures.results, labels);
+  if (waitingForScore) flags.score = 'Team-2\'s score: the chase ended, enter team-2\'s score for the result.';
+  else if (!figures.asksScore && check.score !== '') flags.score = 'Team-2\'s score: not asked, the chase did not end at a stoppage.';
   if (!waitingForScore && run.status !== 0) {
     addAlert(run.errors.trim() || 'The program stopped.');
   }
   showParSheet(c, run);
-  // The latest figure, kept in sight on a small screen while entries are made.
-  $('#latest').textContent = (figures.results[0] ?? figures.targets[figures.targets.length - 1] ?? '').trim();
+  // The bar stays short: the result without the team's name.
+  if (figures.results.length) showLatest({ label: 'Result', big: bigResult(figures.results[0], { match: {} }) });
+  else if (items.length) showLatest(items[items.length - 1]);
+  if (items.length && !performance.getEntriesByName('first-figure').length) performance.mark('first-figure');
   const ok = figures.complaints.length === 0 && (run.status === 0 || waitingForScore);
-  return ok ? `${figures.targets.length} target${figures.targets.length === 1 ? '' : 's'} shown` +
+  const status = ok ? `${figures.targets.length} target${figures.targets.length === 1 ? '' : 's'} shown` +
+    (items.length ? `; the latest ${items[items.length - 1].big}` : '') +
     (figures.results.length ? `; ${figures.results[0].trim()}` : '') : 'The program refused the case: see the messages.';
+  return { status, flags };
 }
 
 // ---- the par sheet ----------------------------------------------------------
-
-function fillTable(table, rows, withBalls) {
-  // Two heading rows: the row labels, then the wickets lost over the ten
-  // par columns.
-  const top = document.createElement('tr');
-  const head = document.createElement('tr');
-  const headings = withBalls ? ['Overs', 'Balls'] : ['Overs'];
-  for (const h of headings)
-    top.append(Object.assign(document.createElement('th'), { scope: 'col', rowSpan: 2, textContent: h }));
-  top.append(Object.assign(document.createElement('th'), { scope: 'colgroup', colSpan: 10, textContent: 'Wickets lost' }));
-  for (let w = 0; w < 10; ++w)
-    head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: String(w) }));
-  $('thead', table).replaceChildren(top, head);
-  $('tbody', table).replaceChildren(...rows.map((r) => {
-    const tr = document.createElement('tr');
-    const cells = withBalls ? [`${r.overs}`, `${r.balls}`] : [`${r.overs}`];
-    cells.forEach((text) => tr.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: text })));
-    r.par.forEach((p) => tr.append(Object.assign(document.createElement('td'), { textContent: String(p) })));
-    return tr;
-  }));
-}
 
 function setDownload(link, content) {
   const url = URL.createObjectURL(new Blob([content], { type: 'application/octet-stream' }));
   downloadUrls.push(url);
   link.href = url;
+}
+
+// The wickets already down where the par tables start: revised tables start
+// at the stoppage they were made for (the driver's own start at ball 1, with
+// none down). They hold no par worth the name for fewer wickets.
+function wicketsDown(c, ballRows) {
+  if (ballRows.length === 0) return 0;
+  const start = ballRows[0].overs * ballsPerOver + ballRows[0].balls;
+  const stoppage = c.team2.findLast((r) => parseOvers(r.stop)?.total === start);
+  const wickets = Number.parseInt(stoppage?.wickets ?? '0', 10);
+  return Number.isFinite(wickets) ? wickets : 0;
+}
+
+function drawCharts() {
+  if (!lastSheet) return;
+  const { c, ballRows, hidden } = lastSheet;
+  const title = `Par score for team-2 against overs, ${c.format}-over match`;
+  // On screen the chart is drawn at the width it is shown, so its text is
+  // as large as the page's; on paper at a fixed size beside the table.
+  const width = Math.round(Math.min(760, Math.max(300, $('#chart').clientWidth || 640)));
+  $('#chart').replaceChildren(drawParChart(ballRows, title, {
+    width, height: Math.round(Math.max(280, Math.min(460, width * 0.66))), fontSize: width < 480 ? 13 : 14, hidden,
+  }));
+  $('#print-chart').replaceChildren(drawParChart(ballRows, title, { width: 440, height: 560, fontSize: 15, hidden }));
 }
 
 function showParSheet(c, run) {
@@ -211,48 +277,100 @@ function showParSheet(c, run) {
   setDownload($('#download-parover'), run.parOver);
   const overRows = readParRows(run.parOver);
   const ballRows = readParRows(run.parBall);
-  fillTable($('#par-over-table'), overRows, false);
+  const hidden = hiddenColumns(wicketsDown(c, ballRows));
+  fillTable($('#par-over-table'), overRows, false, hidden);
   const select = $('#ball-over');
   const chosen = select.value;
   const overs = [...new Set(ballRows.map((r) => r.overs))];
   select.replaceChildren(...overs.map((o) => Object.assign(document.createElement('option'), { value: String(o), textContent: String(o) })));
   if (overs.map(String).includes(chosen)) select.value = chosen;
-  const showBalls = () => fillTable($('#par-ball-table'), ballRows.filter((r) => String(r.overs) === select.value), true);
+  const showBalls = () => fillTable($('#par-ball-table'), ballRows.filter((r) => String(r.overs) === select.value), true, hidden);
   select.onchange = showBalls;
   showBalls();
-  $('#chart').replaceChildren(drawParChart(ballRows, `Par score for team-2 against overs, ${c.format}-over match`));
+  lastSheet = { c, ballRows, hidden };
+  drawCharts();
+  for (const box of document.querySelectorAll('.table-box')) watchMoreSign(box);
 }
 
-function summarise(c) {
+function summarise(c, results) {
   const parts = [`${c.format}-over match`, `${c.quota} overs each side`];
-  c.team1.forEach((r, i) => parts.push(`team-1 stoppage ${i + 1}: ${r.stop} overs, ${r.wickets} wkts, cut to ${r.cut}`));
+  // Many stoppages are listed tersely, so that the sheet stays one page.
+  if (c.team1.length > 3)
+    parts.push(`team-1 stoppages (overs bowled/wickets/cut to): ${c.team1.map((r) => `${r.stop}/${r.wickets}/${r.cut}`).join(', ')}`);
+  else c.team1.forEach((r, i) => parts.push(`team-1 stoppage ${i + 1}: ${r.stop} overs, ${r.wickets} wkts, cut to ${r.cut}`));
   parts.push(`team-1 made ${c.runs}`);
   if (c.team2Overs) parts.push(`team-2 given ${c.team2Overs} overs`);
   c.team2.forEach((r, i) => parts.push(`team-2 stoppage ${i + 1}: ${r.stop} overs, ${r.wickets} wkts` +
     (r.cut ? `, cut to ${r.cut}` : '') + (r.penalty ? `, penalty ${r.penalty}` : '')));
+  if (c.score !== '' && results.length) parts.push(`team-2 made ${c.score}`);
   $('#case-summary').textContent = parts.join('; ') + '.';
+
+  // The sheet's heading: the match as the official names it.
+  const m = c.match;
+  const rows = [
+    ['Match', [m.team1Name || 'Team-1', m.team2Name || 'Team-2'].join(' v ') + ' (team-1 batting first)'],
+    ['Competition', m.competition], ['Ground', m.ground], ['Date', m.date], ['Officials', m.officials],
+  ].filter(([, v]) => v);
+  $('#identification').replaceChildren(...rows.flatMap(([k, v]) => [
+    Object.assign(document.createElement('dt'), { textContent: k }),
+    Object.assign(document.createElement('dd'), { textContent: v }),
+  ]));
+  $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${c.format === 20 ? 'karvo20' : 'karvo50'} arithmetic), ` +
+    `calibration file ${c.format === 20 ? 'D202014' : 'D502014'}; the figures are the program's own.`;
 }
 
 // ---- one update -------------------------------------------------------------
 
 function update({ remember = false } = {}) {
+  clearTimeout(pending);
+  pending = null;
   const c = readForm();
-  const check = checkCase(c);
-  const { shown, first } = showChecks(check);
+  const check = checkCase(c, edited);
   if (remember) {
     const address = caseToAddress(c);
     if (address !== location.search) history.pushState(null, '', address);
   }
-  if (!engine) return;
+  if (!engine) {
+    showChecks(check);
+    return;
+  }
   if (!check.complete) {
+    const { shown, first } = showChecks(check);
+    // A stoppage still being entered: the figures of the case before it stay.
+    const before = caseBeforeLastStoppage(c, check);
+    if (before) {
+      const outcome = showOutcome(before.c, before.check);
+      summarise(before.c, []);
+      $('#status').textContent = `${before.where} is not complete: the figures are those before it. ` +
+        (shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting. ${first}` : '');
+      showChecks(check, outcome.flags);
+      return;
+    }
     clearOutcome();
     $('#status').textContent = shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting. ${first}`
       : 'Fill in the case to see the target.';
-    $('#latest').textContent = '';
     return;
   }
-  summarise(c);
-  $('#status').textContent = showOutcome(c, check);
+  const outcome = showOutcome(c, check);
+  summarise(c, $('#result').children.length ? [1] : []);
+  showChecks(check, outcome.flags);
+  $('#status').textContent = outcome.status;
+}
+
+// The case without its last stoppage, when every entry still wanting is in
+// that stoppage and the rest makes a whole case; else null.
+function caseBeforeLastStoppage(c, check) {
+  const ids = Object.keys(check.errors);
+  for (const [kind, prefix, team] of [['team2', 't2', 'Team-2'], ['team1', 't1', 'Team-1']]) {
+    const rows = c[kind];
+    if (rows.length === 0) continue;
+    const last = `${prefix}-${rows.length - 1}-`;
+    if (!ids.every((id) => id.startsWith(last))) continue;
+    const shorter = { ...c, [kind]: rows.slice(0, -1), score: '' };
+    const shorterCheck = checkCase(shorter, edited);
+    return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `${team}'s stoppage ${rows.length}` } : null;
+  }
+  return null;
 }
 
 function loadFromAddress() {
@@ -263,7 +381,17 @@ function loadFromAddress() {
 
 function listen() {
   const form = $('#case-form');
-  form.addEventListener('input', () => update());
+  form.addEventListener('input', (event) => {
+    if (event.target.id) {
+      edited[event.target.id] = ++editCount;
+      // The entry is being changed: its old message goes until it is checked again.
+      const error = document.getElementById(`${event.target.id}-error`);
+      if (error) error.textContent = '';
+      event.target.removeAttribute('aria-invalid');
+    }
+    clearTimeout(pending);
+    pending = setTimeout(() => update(), typingPause);
+  });
   form.addEventListener('change', () => update({ remember: true }));
   form.addEventListener('focusout', (event) => {
     if (event.target.id && event.target.tagName === 'INPUT') {
@@ -285,6 +413,7 @@ function listen() {
       const next = item.nextElementSibling ?? item.previousElementSibling;
       item.remove();
       numberRows(kind);
+      for (const id of Object.keys(edited)) if (id.startsWith(kind === 'team1' ? 't1-' : 't2-')) delete edited[id];
       (next ? $('button.remove', next) : $(`#add-${kind}`)).focus();
       update({ remember: true });
     });
@@ -293,20 +422,60 @@ function listen() {
     const format = Number($('input[name="format"]:checked').value);
     writeForm(emptyCase(format));
     touched.clear();
+    for (const id of Object.keys(edited)) delete edited[id];
     update({ remember: true });
     $('#quota').focus();
   });
   $('#print-sheet').addEventListener('click', () => window.print());
   window.addEventListener('popstate', loadFromAddress);
+  let resizing = null;
+  window.addEventListener('resize', () => {
+    clearTimeout(resizing);
+    resizing = setTimeout(() => {
+      drawCharts();
+      if ($('#latest').children.length)
+        document.documentElement.style.setProperty('--latest-height', `${Math.ceil($('#latest').getBoundingClientRect().height) + 1}px`);
+    }, 150);
+  });
+}
+
+// The engine is a script of its own, loaded after the page is drawn; one that
+// cannot be loaded is said so, with what to do.
+function loadEngine() {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'karvo_engine.js';
+    script.async = true;
+    script.onload = () => (typeof createKarvoEngine === 'function' ? resolve() : reject(new Error('no engine')));
+    script.onerror = () => reject(new Error('not loaded'));
+    document.head.append(script);
+  }).then(() => createKarvoEngine());
+}
+
+function pageState(text, problem = false) {
+  $('#page-state-text').textContent = text;
+  $('#page-state').className = problem ? 'problem' : '';
+  $('#page-state').hidden = text === '';
 }
 
 async function start() {
   listen();
   loadFromAddress();
   $('#status').textContent = 'Loading the calculator…';
-  engine = await createKarvoEngine();
+  $('#update-now').addEventListener('click', () => keepOffline.useNewer());
+  try {
+    engine = await loadEngine();
+  } catch {
+    pageState('The calculator could not be loaded: check the connection and reload the page.', true);
+    $('#status').textContent = 'The calculator could not be loaded.';
+    return;
+  }
+  pageState('');
   document.body.dataset.ready = 'true';
   update();
+  // Kept for use offline once the first figure is out, so that keeping it
+  // does not slow the first visit down.
+  keepOffline({ onUpdateReady: () => { $('#update-notice').hidden = false; } });
 }
 
-start();
+if (location.protocol !== 'file:') start();

@@ -4,10 +4,15 @@
 // wickets, cut to), r team-1's runs, b team-2's overs when cut before its
 // innings, c one of team-2's stoppages (at, wickets, cut to, penalty runs so
 // far), s team-2's score when the chase ends. Entries are kept as typed.
+// The match's identification for the printed sheet, all optional, follows
+// under keys of its own (matchKeys), so links made before it still work.
 
 import { emptyCase } from './case_script.js';
 
 const separator = '_';
+export const matchKeys = {
+  team1Name: 't1', team2Name: 't2', competition: 'm', ground: 'g', date: 'd', officials: 'o',
+};
 
 export function caseToAddress(c) {
   const q = new URLSearchParams();
@@ -18,6 +23,8 @@ export function caseToAddress(c) {
   if (c.team2Overs !== '') q.set('b', c.team2Overs);
   for (const r of c.team2) q.append('c', [r.stop, r.wickets, r.cut, r.penalty].join(separator));
   if (c.score !== '') q.set('s', c.score);
+  for (const [field, key] of Object.entries(matchKeys))
+    if ((c.match?.[field] ?? '') !== '') q.set(key, c.match[field]);
   return '?' + q.toString();
 }
 
@@ -36,5 +43,6 @@ export function caseFromAddress(search) {
     return { stop, wickets, cut, penalty };
   });
   c.score = q.get('s') ?? '';
+  for (const [field, key] of Object.entries(matchKeys)) c.match[field] = q.get(key) ?? '';
   return c;
 }

@@ -56,3 +56,40 @@ export function readParRows(fileText) {
   }
   return rows;
 }
+
+// A target line read for the big figure: { runs, overs } as an official says
+// them ("220", "40.0"), the overs written as a cricketer writes them. The
+// three layouts are the driver's ("in 50 Overs &  0 Ball(s)= 250 Runs"),
+// the one for team-2's innings cut before it started ("in 40 Overs = 210
+// Runs") and the rescheduled ones ("In 44,0 Overs=   215 Runs"). A field
+// the program filled with asterisks is kept as shown.
+const targetLayouts = [
+  /in\s*(\S+) Overs &\s*(\S+) Ball\(s\)=\s*(\S+) Runs/,
+  /in\s*(\S+) Overs =\s*()(\S+) Runs/,
+  /In\s*(\S+),\s*(\S+) Overs=\s*(\S+) Runs/,
+];
+
+export function readTarget(line) {
+  for (const layout of targetLayouts) {
+    const m = layout.exec(line);
+    if (!m) continue;
+    const [, overs, balls, runs] = m;
+    const whole = /^-?\d+$/;
+    let shownOvers = `${overs}.${balls === '' ? '0' : balls}`;
+    if (whole.test(overs) && (balls === '' || whole.test(balls))) {
+      const total = Number(overs) * 6 + Number(balls || 0);
+      const o = Math.trunc(total / 6);
+      shownOvers = `${o}.${total - o * 6}`;
+    }
+    return { runs, overs: shownOvers, fits: !runs.includes('*') && !shownOvers.includes('*') };
+  }
+  return null;
+}
+
+// A result line read for the big figure: "Team-1 wins by 168 runs", or the tie.
+export function readResult(line) {
+  const m = /(Team-[12]) wins by\s*(\S+) Run\(s\)/.exec(line);
+  if (m) return { winner: m[1], margin: m[2], tie: false };
+  if (/IT IS A TIE/.test(line)) return { tie: true };
+  return null;
+}

@@ -2,10 +2,14 @@
 // into the form and the same answers are given to karvo50/karvo20; the
 // target lines, the result and the downloaded PARBALL and PAROVER must be
 // the programs' own, byte for byte. Then the address round trip (a link
-// reproduces the case; back and forward work) and a refused entry.
+// reproduces the case; back and forward work) and a refused entry; then the
+// page offline and updated (offline_checks.mjs), at phone and desktop widths
+// (layout_checks.mjs), the warnings and refusals the page adds to the
+// console's rules (entry_checks.mjs) and the printed sheet (print_checks.mjs).
 //
 // node browser_test.mjs --url http://127.0.0.1:PORT/ --bin BUILD/bin
 //                       --work SCRATCH --transcripts tests/transcripts
+//                       --page PAGE_FOLDER --next NEXT_BUILD_FOLDER
 
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
@@ -14,10 +18,14 @@ import { chromium } from 'playwright-core';
 
 import { tableCases } from './cases.mjs';
 import { casesOfInput } from './dialogue_cases.mjs';
+import { entryChecks } from './entry_checks.mjs';
+import { desktopBeside, phoneWidths } from './layout_checks.mjs';
+import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
+import { printChecks } from './print_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-for (const key of ['url', 'bin', 'work', 'transcripts'])
+for (const key of ['url', 'bin', 'work', 'transcripts', 'page', 'next'])
   if (!options[key]) throw new Error(`--${key} is required`);
 
 const targetMark = /The target score for Team-2 in|The target score for team-2 In/;
@@ -148,6 +156,13 @@ async function addressRoundTrip(context) {
   console.log('ok: address round trip');
 }
 
+// An entry as an official makes it: typed, then the field left (the page
+// checks an entry once it is complete).
+async function enter(page, selector, value) {
+  await page.fill(selector, value);
+  await page.locator(selector).blur();
+}
+
 async function refusedEntry(context) {
   const page = await openPage(context, '?f=20&q=20&r=150&c=10.0_3_15.0_0');
   // Once loaded, the page needs no network at all.
@@ -155,7 +170,7 @@ async function refusedEntry(context) {
   check((await pageFigures(page)).targets.length === 2, 'refused: the case before the mistake has no targets');
   // 21 overs in a 20-over match: refused beside the field, announced, and
   // nothing else entered is lost.
-  await page.fill('#quota', '21');
+  await enter(page, '#quota', '21');
   const error = (await page.textContent('#quota-error')).trim();
   check(error !== '', 'refused: no message beside the overs');
   check(await page.getAttribute('#quota', 'aria-invalid') !== null, 'refused: the field is not marked invalid');
@@ -163,15 +178,15 @@ async function refusedEntry(context) {
   check(await page.inputValue('#runs') === '150' && await page.inputValue('#t2-0-cut') === '15.0',
     'refused: other entries lost');
   // Fewer wickets at a later stoppage than at an earlier one.
-  await page.fill('#quota', '20');
+  await enter(page, '#quota', '20');
   await page.click('#add-team2');
-  await page.fill('#t2-1-stop', '12.0');
-  await page.fill('#t2-1-wickets', '2');
-  await page.fill('#t2-1-cut', '13.0');
-  await page.fill('#t2-1-penalty', '0');
+  await enter(page, '#t2-1-stop', '12.0');
+  await enter(page, '#t2-1-wickets', '2');
+  await enter(page, '#t2-1-cut', '13.0');
+  await enter(page, '#t2-1-penalty', '0');
   check((await page.textContent('#t2-1-wickets-error')).trim() !== '', 'refused: fewer wickets not refused');
   check((await page.textContent('#status')).includes('correcting'), 'refused: the mistake is not announced');
-  await page.fill('#t2-1-wickets', '4');
+  await enter(page, '#t2-1-wickets', '4');
   check((await pageFigures(page)).targets.length === 3, 'refused: the corrected case has no targets');
   await page.close();
   await context.setOffline(false);
@@ -209,14 +224,15 @@ for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.i
     .forEach((c, i) => cases.push({ name: `${file} case ${i + 1}`, overs, form: c.form, lines: c.lines }));
 }
 
+const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const userData = join(options.work, 'chromium-profile');
 rmSync(userData, { recursive: true, force: true });
 const context = await chromium.launchPersistentContext(userData, {
   executablePath: '/usr/bin/chromium',
   headless: true,
   acceptDownloads: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: chromiumFlags,
 });
 try {
   for (const [i, c] of cases.entries()) {
@@ -226,8 +242,21 @@ try {
   await addressRoundTrip(context);
   await refusedEntry(context);
   await keyboardUse(context);
+  await entryChecks(context, options.url, check);
+  await offlineAfterOneVisit(context, options.page, check);
+  await updateToNextBuild(context, options.page, options.next, check);
 } finally {
   await context.close();
+}
+// Phone, desktop and print, each in a fresh window of its own size.
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
+try {
+  await withoutItsEngine(browser, options.url, options.page, check);
+  await phoneWidths(browser, options.url, options.work, check);
+  await desktopBeside(browser, options.url, options.work, check);
+  await printChecks(browser, options.url, options.work, check);
+} finally {
+  await browser.close();
 }
 for (const failure of failures) console.error(`FAILED: ${failure}`);
 console.log(`${cases.length} cases compared; ${failures.length} failure(s)`);

@@ -21,6 +21,17 @@ if ! emcmake cmake -S "$source_dir" -B "$work/build-web" -DCMAKE_BUILD_TYPE=Rele
   exit 1
 fi
 
+# The next build of the same page, for the update check: another version,
+# so other files and a service worker with a cache of its own.
+page="$work/build-web/web"
+next="$work/web-next"
+rm -rf "$next"
+cp -r "$page" "$next"
+sed -i "s/pageVersion = '\([^']*\)'/pageVersion = '\1-next'/" "$next/version.js"
+cached=$(grep '^const pageFiles' "$page/sw.js" | grep -o "'[^']*'" | tr -d "'" | grep -v '^\./$' | paste -sd ',')
+cmake -DFOLDER="$next" -DTEMPLATE="$source_dir/web/page/sw.js.in" "-DFILES=$cached" \
+  -P "$source_dir/web/stamp_service_worker.cmake"
+
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/build-web/web" >"$work/server.log" 2>&1 </dev/null &
 server=$!
@@ -34,4 +45,4 @@ done
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
   node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
-  --work "$work" --transcripts "$source_dir/tests/transcripts" </dev/null
+  --work "$work" --transcripts "$source_dir/tests/transcripts" --page "$page" --next "$next" </dev/null
