@@ -141,7 +141,7 @@ const std::string rescheduleQuestion = "   \n"
 
 TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
     const std::string expected = "  while team-1 is batting (y/n)->"
                                  "   \n   \n   \n" +
@@ -162,34 +162,34 @@ TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
                                  "  before team-2 Start Batting (y/n)->"
                                  "  \n  \n\n"
                                  "  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n";
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
 }
 
 TEST(FirstInningsDialogue, TargetLineShowsOversAndBallsAsTyped)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n14,8\n2\n29,8\nn\n150\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n14,8\n2\n29,8\nn\n150\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
-    const auto parBall = run.files.at("PARBALL");
+    EXPECT_NE(run.console.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.console;
+    EXPECT_NE(run.console.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
+    const auto parBall = run.parFiles.at("PARBALL");
     EXPECT_EQ(lineCount(parBall), 3 + 182);
 }
 
 TEST(FirstInningsDialogue, EveryRefusal)
 {
-    const DialogueRun run = runDialogue(odiFormat,
-                                        "\n50\ny\n"
-                                        "-1,0\n51,0\n20,0\n"       // before the start, beyond the quota
-                                        "10\n-1\n3\n"              // too many wickets, fewer than none
-                                        "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
-                                        "q\n y\ny\n"               // the further question
-                                        "19,0\n41,0\n25,0\n"       // before the last, beyond the new quota
-                                        "2\n4\n"                   // fewer wickets than before
-                                        "25,0\n"                   // the innings ends at the stoppage
-                                        "120\n\nn\nn\nn\n",
-                                        smoothTable());
+    const MemoryRun run = runInMemory(odiFormat,
+                                      "\n50\ny\n"
+                                      "-1,0\n51,0\n20,0\n"       // before the start, beyond the quota
+                                      "10\n-1\n3\n"              // too many wickets, fewer than none
+                                      "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
+                                      "q\n y\ny\n"               // the further question
+                                      "19,0\n41,0\n25,0\n"       // before the last, beyond the new quota
+                                      "2\n4\n"                   // fewer wickets than before
+                                      "25,0\n"                   // the innings ends at the stoppage
+                                      "120\n\nn\nn\nn\n",
+                                      smoothTable());
     EXPECT_EQ(run.status, 0);
-    const std::string out = run.out;
+    const std::string out = run.console;
     auto count = [&](const std::string& what) {
         int n = 0;
         for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
@@ -210,13 +210,13 @@ TEST(FirstInningsDialogue, EveryRefusal)
 
 TEST(FirstInningsDialogue, AnInningsCutToNoBallsIsRefused)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
-                           "   Incorrect entry...........Please re-do\n  \n"),
+    EXPECT_NE(run.console.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
+                               "   Incorrect entry...........Please re-do\n  \n"),
               std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("  The target score for team-2 In 10,0 Overs= "), std::string::npos);
+        << run.console;
+    EXPECT_NE(run.console.find("  The target score for team-2 In 10,0 Overs= "), std::string::npos);
 }
 
 TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
@@ -224,12 +224,12 @@ TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
     std::string input = "\n50\ny\n";
     for (int i = 1; i <= 32; ++i) input += std::to_string(i) + ",0\n0\n50,0\n" + (i < 32 ? "y\n" : "");
     input += "200\n\nn\nn\nn\n";
-    const DialogueRun run = runDialogue(odiFormat, input, smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, input, smoothTable());
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.out.find("   No further interruption can be entered (32 at most)\n   \n"
-                           "  Input the runs made by team-1"),
+    EXPECT_NE(run.console.find("   No further interruption can be entered (32 at most)\n   \n"
+                               "  Input the runs made by team-1"),
               std::string::npos);
-    EXPECT_NE(run.out.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
+    EXPECT_NE(run.console.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
 }
 
 }  // namespace

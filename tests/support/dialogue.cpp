@@ -2,28 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
-
-#include "driver/case_flow.h"
-#include "driver/memory_par_files.h"
-
-DialogueRun runDialogue(const MatchFormat& format, const std::string& input, const CalibrationTable& table,
-                        std::map<std::string, std::string> filesBefore)
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Console console(in, out);
-    MemoryParScoreFiles files;
-    files.files = std::move(filesBefore);
-    CalibrationStore calibration([&table] { return table; });
-    DialogueRun run;
-    run.status = runCases(format, console, files, calibration, errors);
-    run.out = out.str();
-    run.errors = errors.str();
-    run.files = files.files;
-    return run;
-}
 
 CalibrationTable uniformTable(const std::function<float(int)>& progress,
                               const std::function<float(int, int)>& wicketPar)
@@ -81,13 +59,6 @@ std::string calibrationText(const CalibrationTable& table)
         text += "\n";
     }
     return text;
-}
-
-std::string afterFirstPrompt(const std::string& out)
-{
-    const std::string marker = "etc.]->";
-    const auto at = out.find(marker);
-    return at == std::string::npos ? out : out.substr(at + marker.size());
 }
 
 const std::string announcementLines = "  \n"
