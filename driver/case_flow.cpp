@@ -120,7 +120,7 @@ bool interruptionWhileTeam2Batting(Console& console)
                              });
 }
 
-void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, const float& parTotal)
+void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, const float& parTotal, int width)
 {
     const std::int32_t overs = quotaBalls / ballsPerOver;
     const std::int32_t balls = quotaBalls - ballsPerOver * overs;
@@ -134,7 +134,7 @@ void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, c
         .text(" Overs & ")
         .field(balls, 2)
         .text(" Ball(s)= ")
-        .field(target, 3)
+        .field(target, width)
         .text(" Runs")
         .lineBreak(3)
         .endLine();
@@ -185,17 +185,15 @@ bool runOneCase(CaseContext& context)
 
     const float quotaProgress = progressOfQuota(context.curves.progress, quotaBalls);
     if (interruptionBeforeTeam2Bats(console))
-        casea(console, context.format.team2OversPromptText, context.curves.progress, quotaBalls, parTotal,
-              quotaProgress);
+        casea(console, context.format, context.curves.progress, quotaBalls, parTotal, quotaProgress);
     else
-        showUninterruptedTarget(console, quotaBalls, parTotal);
+        showUninterruptedTarget(console, quotaBalls, parTotal, context.format.targetWidths.uninterrupted);
 
     writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, quotaBalls, parTotal);
 
     if (interruptionWhileTeam2Batting(console)) {
         console.spacerLine();
-        caseb(console, context.format.team2ReschedulePromptText, context.files, context.grid, context.curves,
-              quotaBalls, parTotal);
+        caseb(console, context.format, context.files, context.grid, context.curves, quotaBalls, parTotal);
     }
 
     showClosing(console);

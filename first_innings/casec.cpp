@@ -105,7 +105,7 @@ void casec(Console& console, const MatchFormat& format, const CalibrationTable& 
         .text(",")
         .field(lastRescheduling.balls, 1)
         .text(" Overs= ")
-        .field(targetRuns, 5)
+        .field(targetRuns, format.targetWidths.firstInnings)
         .text(" Runs")
         .endLine();
     console.spacerLine();

@@ -4,10 +4,10 @@
 // figure its par is scaled from are handed back for the rest of the case.
 
 #include <cstdint>
-#include <string_view>
 
 #include "curves/scoring_curves.h"
 #include "driver/console.h"
+#include "driver/match_format.h"
 
-void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress, std::int32_t& quotaBalls,
+void casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, std::int32_t& quotaBalls,
            float& parTotal, float quotaProgress);

@@ -76,7 +76,7 @@ Rescheduling enterRescheduling(Console& console, std::string_view promptText, st
     return now;
 }
 
-void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget)
+void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget, int width)
 {
     console.spacerLine();
     console.blanks(2)
@@ -85,7 +85,7 @@ void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::
         .text(",")
         .field(rescheduled.balls, 1)
         .text(" Overs= ")
-        .field(revisedTarget, 3)
+        .field(revisedTarget, width)
         .text(" Runs")
         .endLine();
     console.text(" ").endLine();
@@ -104,7 +104,7 @@ bool furtherInterruption(Console& console)
 
 }  // namespace
 
-void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFiles& files, ParScoreGrid& grid,
+void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, ParScoreGrid& grid,
            const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal)
 {
     openParScoreFiles(files);
@@ -135,11 +135,11 @@ void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFile
             // and the penalty total is asked for, so none is lost.
             if (!last) last = Rescheduling{point, stopBalls, 0, enterPenaltyRuns(console)};
         } else {
-            last = enterRescheduling(console, reschedulePromptText, rule.quotaBalls, stopBalls);
+            last = enterRescheduling(console, format.team2ReschedulePromptText, rule.quotaBalls, stopBalls);
         }
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
-        showRevisedTarget(console, last->typed, revised.revisedTarget);
+        showRevisedTarget(console, last->typed, revised.revisedTarget, format.targetWidths.chase);
 
         const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
         const auto carryOver = [&] {

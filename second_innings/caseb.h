@@ -6,12 +6,12 @@
 // are handed back.
 
 #include <cstdint>
-#include <string_view>
 
 #include "curves/scoring_curves.h"
 #include "driver/console.h"
+#include "driver/match_format.h"
 #include "driver/par_files.h"
 #include "driver/par_tables.h"
 
-void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFiles& files, ParScoreGrid& grid,
+void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, ParScoreGrid& grid,
            const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal);
