@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "curves/band_levels.h"
+#include "curves/par_score_grid.h"
 #include "curves/scoring_curves.h"
 
 // The widths of the integer fields that show team-2's target; a target too
@@ -91,6 +92,9 @@ inline constexpr MatchFormat t20Format{
     .team2ReschedulePromptText = "[Input 18,0 for 18 overs; 15,2 for 15 overs & 2 balls] ->",
     .team1ReschedulePromptText = "is rescheduled [Eg. 10,2 for 10 overs and 2 balls.]->",
 };
+
+// The par score grid has a row for every ball of either format's innings.
+static_assert(odiFormat.maxOvers < gridOvers && t20Format.maxOvers < gridOvers);
 
 // Both formats in one list, for whatever serves them alike.
 inline constexpr const MatchFormat* matchFormats[] = {&odiFormat, &t20Format};

@@ -3,8 +3,8 @@
 #include "driver/dialogue_entries.h"
 #include "second_innings/between_innings_target.h"
 
-void casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, std::int32_t& quotaBalls,
-           float& parTotal, float quotaProgress)
+CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, const CaseValues& team1,
+                 float quotaProgress)
 {
     std::int32_t oversGiven = 0;
     std::int32_t ballsGiven = 0;
@@ -14,7 +14,7 @@ void casea(Console& console, const MatchFormat& format, const ProgressCurve& pro
         oversGiven = console.readInteger();
         // Overs beyond the quota, and fewer than none, cannot be given.
         const std::int64_t balls = std::int64_t{oversGiven} * ballsPerOver;
-        if (balls <= quotaBalls && balls >= 0) {
+        if (balls <= team1.quotaBalls && balls >= 0) {
             ballsGiven = static_cast<std::int32_t>(balls);
             break;
         }
@@ -23,7 +23,7 @@ void casea(Console& console, const MatchFormat& format, const ProgressCurve& pro
 
     const float resourceRatio = resourceRatioOfBallsGiven(progress, ballsGiven, quotaProgress);
     console.spacerLine();
-    const BetweenInningsTarget reduced = reducedTarget(parTotal, resourceRatio);
+    const BetweenInningsTarget reduced = reducedTarget(team1.parTotal, resourceRatio);
     console.lineBreak()
         .blanks(2)
         .text("The target score for Team-2 in ")
@@ -33,7 +33,5 @@ void casea(Console& console, const MatchFormat& format, const ProgressCurve& pro
         .text(" Runs")
         .lineBreak(3)
         .endLine();
-
-    quotaBalls = ballsGiven;
-    parTotal = reduced.reducedParTotal;
+    return {ballsGiven, reduced.reducedParTotal};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "driver/dialogue_entries.h"
+#include "driver/par_tables.h"
 #include "second_innings/chase_result.h"
 #include "second_innings/revised_par_tables.h"
 #include "second_innings/revised_target.h"
@@ -79,15 +80,7 @@ Rescheduling enterRescheduling(Console& console, std::string_view promptText, st
 void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget, int width)
 {
     console.spacerLine();
-    console.blanks(2)
-        .text("The target score for team-2 In ")
-        .field(rescheduled.overs, 2)
-        .text(",")
-        .field(rescheduled.balls, 1)
-        .text(" Overs= ")
-        .field(revisedTarget, width)
-        .text(" Runs")
-        .endLine();
+    writeTargetInOversAndBalls(console, rescheduled, revisedTarget, width);
     console.text(" ").endLine();
 }
 
@@ -105,17 +98,17 @@ bool furtherInterruption(Console& console)
 }  // namespace
 
 void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, ParScoreGrid& grid,
-           const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal)
+           const ScoringCurves& curves, const CaseValues& chase)
 {
     openParScoreFiles(files);
 
-    if (quotaBalls < 1) {
+    if (chase.quotaBalls < 1) {
         // Team-2 was given no overs: there is no innings to revise.
         console.writeTextLine("  Team-2 has no overs to bat: there is no target to revise.");
         return;
     }
 
-    ParRule rule{quotaBalls, parTotal, 0.0f, 0.0f};
+    ParRule rule{chase.quotaBalls, chase.parTotal, 0.0f, 0.0f};
     std::int32_t wicketsLost = 0;
     std::int32_t lastStopBalls = 0;
     std::optional<Rescheduling> last;
@@ -144,8 +137,6 @@ void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, Pa
         const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
         const auto carryOver = [&] {
             rule = carryOverRule(curves.wickets, at, revised, stopBalls, wicketsLost, last->rescheduledBalls);
-            parTotal = rule.parTotal;
-            quotaBalls = rule.quotaBalls;
         };
 
         if (last->ballsToCome == 0) {

@@ -103,21 +103,18 @@ TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
     // The projection of 12 runs swings between bands 1 and 2.
     const CalibrationTable table = swingingTable();
     ScoringCurves curves = curvesFor(300.0f, 300, table);
-    float parTotal = 0.0f;
-    std::int32_t quotaBalls = 300;
-    EXPECT_EQ(settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
-                                       table, curves)
-                  .derivations,
-              999);
-    EXPECT_EQ(quotaBalls, 150);
+    const SettledTarget swinging =
+        settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, table, curves);
+    EXPECT_EQ(swinging.derivations, 999);
+    EXPECT_EQ(swinging.finalQuota, 150);
 
     // With nothing lost it settles at the first derivation.
     curves = curvesFor(300.0f, 300, table);
-    EXPECT_EQ(settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, parTotal, quotaBalls,
-                                       table, curves)
-                  .derivations,
-              1);
-    EXPECT_EQ(parTotal, 250.0f);
+    const SettledTarget settled =
+        settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, table, curves);
+    EXPECT_EQ(settled.derivations, 1);
+    EXPECT_EQ(settled.adjustedScore, 250.0f);
+    EXPECT_EQ(settled.finalQuota, 300);
 }
 
 TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
@@ -126,10 +123,7 @@ TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return p <= 50 ? 0.0f : 100.0f; });
     ScoringCurves curves = curvesFor(300.0f, 300, table);
-    float parTotal = 0.0f;
-    std::int32_t quotaBalls = 300;
-    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
-                                          table, curves),
+    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, table, curves),
                  StopProgram);
 }
 
