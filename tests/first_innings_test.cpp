@@ -117,6 +117,38 @@ TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
     EXPECT_EQ(settled.finalQuota, 300);
 }
 
+// Each new projection is formed product first (runs * 100 / share). The two
+// orders give different single-precision figures only when runs * 100 /
+// share is exactly halfway between two of them, as 1.25 times a runs figure
+// of 22 significant bits is; so team-1's share must be exactly 80 in a pass
+// (the bands of levels 100 and 200 agree at 80 where the innings ended) and
+// the projection must move on to where the progress curves of those two
+// bands part. The last pass then reads team-2's share from curves derived
+// for a slightly different projection, and the adjusted score moves.
+TEST(FirstInningsSettling, EachNewProjectionIsFormedProductFirst)
+{
+    const float wicketAt50[calibrationBands] = {80.0f, 80.0f, 95.0f, 95.0f, 95.0f, 95.0f};
+    const float progressAt50[calibrationBands] = {45.0f, 55.0f, 50.0f, 50.0f, 50.0f, 50.0f};
+    CalibrationTable table;
+    for (int band = 1; band <= calibrationBands; ++band)
+        for (int p = 1; p <= rowsPerBand; ++p) {
+            auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
+            const auto b = static_cast<std::size_t>(band - 1);
+            row[0] = throughKnots({{50, progressAt50[b]}}, p);
+            for (std::size_t w = 1; w < valuesPerRecord; ++w) row[w] = throughKnots({{50, wicketAt50[b]}}, p);
+        }
+    const float runs = std::ldexp(6206467.0f, -16);  // 94.703170776367188, 22 significant bits
+    ASSERT_NE(static_cast<float>(runs * 100.0 / 80.0), static_cast<float>(runs / 80.0 * 100.0));
+
+    ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const SettledTarget settled =
+        settleFirstInningsTarget(runs, stoppagesOf({stoppage(150, 300, 3, 150)}), 300, table, curves);
+    EXPECT_EQ(settled.derivations, 9);
+    EXPECT_EQ(settled.targetRuns, 59);
+    // Quotient first it would be 0x1.d3e59ep+5.
+    EXPECT_EQ(settled.adjustedScore, 0x1.d3e5ap+5f);
+}
+
 TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
 {
     // Wicket values of 0 at 50 percent and the innings ended there.
