@@ -11,6 +11,7 @@
 #include "driver/match_format.h"
 #include "ground/stop.h"
 #include "support/dialogue.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -85,19 +86,11 @@ TEST(CalibrationFile, ShortOrMalformedFilesStopNamingTheFile)
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.substr(0, 30));
-        try {
-            read(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            EXPECT_NE(std::string(stop.what()).find("D502014"), std::string::npos) << stop.what();
-        }
+        const std::string message = stopMessageOf([&] { read(text); });
+        EXPECT_NE(message.find("D502014"), std::string::npos) << message;
     }
-    try {
-        loadCalibrationFile("/nonexistent/D202014");
-        ADD_FAILURE() << "opened";
-    } catch (const StopProgram& stop) {
-        EXPECT_NE(std::string(stop.what()).find("D202014"), std::string::npos);
-    }
+    const std::string message = stopMessageOf([] { loadCalibrationFile("/nonexistent/D202014"); });
+    EXPECT_NE(message.find("D202014"), std::string::npos) << message;
 }
 
 TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
@@ -130,13 +123,9 @@ TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
             EXPECT_EQ(read(text).rows, plain.rows);
             continue;
         }
-        try {
-            read(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            EXPECT_EQ(std::string(stop.what()), "Calibration file D502014: record " + std::to_string(c.refusedRecord) +
-                                                    " holds an entry that is not a number; the program stops.");
-        }
+        EXPECT_EQ(stopMessageOf([&] { read(text); }), "Calibration file D502014: record " +
+                                                          std::to_string(c.refusedRecord) +
+                                                          " holds an entry that is not a number; the program stops.");
     }
 }
 

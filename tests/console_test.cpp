@@ -152,15 +152,10 @@ TEST(NumberEntry, ThirtyTwoBitLimitsAreAccepted)
 }
 
 // The message an entry stops the program with, or "" when it is taken.
-std::string stopMessageOf(const std::function<void(Console&)>& read, const std::string& typed)
+std::string entryStopMessage(const std::function<void(Console&)>& read, const std::string& typed)
 {
     ConsoleFixture f(typed);
-    try {
-        read(f.console);
-    } catch (const StopProgram& stop) {
-        return stop.what();
-    }
-    return "";
+    return stopMessageOf([&] { read(f.console); });
 }
 
 void readTwoIntegers(Console& console)
@@ -206,7 +201,7 @@ TEST(NumberEntry, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
         SCOPED_TRACE(c.name);
         ConsoleFixture f(c.typed + "7\n");
         if (c.values.empty()) {
-            EXPECT_EQ(stopMessageOf(readTwoIntegers, c.typed), c.said);
+            EXPECT_EQ(entryStopMessage(readTwoIntegers, c.typed), c.said);
             continue;
         }
         EXPECT_EQ(f.console.readIntegers(2), c.values);
@@ -259,7 +254,7 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string said = stopMessageOf(c.read, c.typed);
+        const std::string said = entryStopMessage(c.read, c.typed);
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
     }
@@ -305,7 +300,7 @@ TEST(NumberEntry, NoNumberIsLongerThanTheLongestValue)
     const std::string longest = "0." + std::string(FreeFormReader::longestValue - 3, '0') + "1";
     ConsoleFixture atTheLimit(longest + "\n");
     EXPECT_EQ(atTheLimit.console.readReal(), 0.0f);
-    const std::string said = stopMessageOf(readOneReal, "0" + longest + "\n");
+    const std::string said = entryStopMessage(readOneReal, "0" + longest + "\n");
     EXPECT_NE(said.find("is too long to be a number"), std::string::npos) << said;
 }
 
@@ -359,12 +354,8 @@ TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
     std::istream in(&digits);
     std::ostringstream out;
     Console console(in, out);
-    try {
-        console.readInteger();
-        ADD_FAILURE() << "taken";
-    } catch (const StopProgram& stop) {
-        EXPECT_NE(std::string(stop.what()).find("is too long to be a number"), std::string::npos) << stop.what();
-    }
+    const std::string said = stopMessageOf([&] { console.readInteger(); });
+    EXPECT_NE(said.find("is too long to be a number"), std::string::npos) << said;
     EXPECT_LE(digits.handedOut(), MadeText::chunkSize);
 
     // The same after an empty value: the message shows the line only as far
@@ -372,13 +363,9 @@ TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
     MadeText afterTwoCommas("1,,", std::uint64_t{256} << 20, 'x', "");
     std::istream typed(&afterTwoCommas);
     Console second(typed, out);
-    try {
-        second.readIntegers(2);
-        ADD_FAILURE() << "taken";
-    } catch (const StopProgram& stop) {
-        EXPECT_EQ(std::string(stop.what()), "An empty value between two commas in \"1,," + std::string(37, 'x') +
-                                                "\"... is not a number; the program stops.");
-    }
+    EXPECT_EQ(stopMessageOf([&] { second.readIntegers(2); }), "An empty value between two commas in \"1,," +
+                                                                  std::string(37, 'x') +
+                                                                  "\"... is not a number; the program stops.");
     EXPECT_LE(afterTwoCommas.handedOut(), 3 + MadeText::chunkSize);
 }
 
@@ -443,12 +430,7 @@ TEST(ConsoleOutput, OutputThatCannotBeWrittenStopsAtTheNextRead)
         std::istringstream in("y\n5,6\n");
         Console console(in, out);
         console.writeTextLine("The target score");
-        try {
-            read(console);
-            ADD_FAILURE() << "read on";
-        } catch (const StopProgram& stop) {
-            EXPECT_STREQ(stop.what(), outputLostMessage);
-        }
+        EXPECT_EQ(stopMessageOf([&] { read(console); }), outputLostMessage);
     }
 }
 

@@ -216,16 +216,11 @@ TEST(FirstInningsDialogue, EveryRefusal)
                                       smoothTable());
     EXPECT_EQ(run.status, 0);
     const std::string out = run.console;
-    auto count = [&](const std::string& what) {
-        int n = 0;
-        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count("  \n  \n    Incorrect entry.....Please re-do\n  \n" + stoppageQuestion), 4);
-    EXPECT_EQ(count("   \n  \n    Incorrect entry......Please re-do\n  \n  Number of wickets lost"), 3);
-    EXPECT_EQ(count("  \n  \n   Incorrect entry...........Please re-do\n  \n" + rescheduleQuestion), 3);
-    EXPECT_EQ(count("  while team-1 is batting[y/n] ->   \n    Incorrect selection, Please redo\n"
-                    "   Is there any further interruption\n"),
+    EXPECT_EQ(occurrences(out, "  \n  \n    Incorrect entry.....Please re-do\n  \n" + stoppageQuestion), 4);
+    EXPECT_EQ(occurrences(out, "   \n  \n    Incorrect entry......Please re-do\n  \n  Number of wickets lost"), 3);
+    EXPECT_EQ(occurrences(out, "  \n  \n   Incorrect entry...........Please re-do\n  \n" + rescheduleQuestion), 3);
+    EXPECT_EQ(occurrences(out, "  while team-1 is batting[y/n] ->   \n    Incorrect selection, Please redo\n"
+                               "   Is there any further interruption\n"),
               2);
     // Cut to 25 overs at 25 overs: no further question, straight to the runs.
     EXPECT_NE(out.find("  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->  \n"

@@ -210,14 +210,9 @@ TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
          {"nan", "NAN", "inf", "-inf", "infinity", "0x1p3", "0X10", "1e39", "-3.5e38", "1d2", "12%"}) {
         SCOPED_TRACE(first);
         std::istringstream in(std::string(first) + ",2,3,4,5,6,7,8,9,10,11\n" + rest);
-        try {
-            readCalibrationTable(in, "D202014");
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            const std::string message = stop.what();
-            EXPECT_NE(message.find("D202014"), std::string::npos) << message;
-            EXPECT_NE(message.find("record 1 "), std::string::npos) << message;
-        }
+        const std::string message = stopMessageOf([&] { readCalibrationTable(in, "D202014"); });
+        EXPECT_NE(message.find("D202014"), std::string::npos) << message;
+        EXPECT_NE(message.find("record 1 "), std::string::npos) << message;
     }
     // Too small to hold is still a number: it reads as 0.
     std::istringstream in("1e-50,2,3,4,5,6,7,8,9,10,-1e-60\n" + rest);

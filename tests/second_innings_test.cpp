@@ -7,6 +7,7 @@
 #include "second_innings/between_innings_target.h"
 #include "second_innings/revised_target.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -176,13 +177,8 @@ TEST(InterruptionDuringChase, EveryRefusal)
     const std::string stoppageRefusal = "  \n    Incorrect entry......Please re-do\n  \n";
     const std::string rescheduleRefusal = "  \n     Incorrect entry........Please re-do\n  \n";
     const std::string out = run.console;
-    auto count = [&](const std::string& what) {
-        int n = 0;
-        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count(stoppageRefusal), 6);
-    EXPECT_EQ(count(rescheduleRefusal), 3);
+    EXPECT_EQ(occurrences(out, stoppageRefusal), 6);
+    EXPECT_EQ(occurrences(out, rescheduleRefusal), 3);
     EXPECT_NE(out.find("  while team-2 is batting (y/n)-> \n    Incorrect selection, Please re-do\n  \n"
                        "   Is there any further interruption\n"),
               std::string::npos)
