@@ -2,14 +2,17 @@
 // free-form number entry.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <streambuf>
 
 #include "driver/console.h"
+#include "driver/memory_run.h"
 #include "ground/free_form_reader.h"
 #include "ground/integer_field.h"
 #include "ground/quoted_entry.h"
 #include "ground/stop.h"
+#include "support/dialogue.h"
 #include "support/stop_message.h"
 
 namespace {
@@ -40,17 +43,55 @@ struct ConsoleFixture {
     Console console;
 };
 
-TEST(ConsoleOutput, TextLinesSpacersAndClearScreen)
+std::vector<std::string> linesOf(const std::string& text)
 {
-    ConsoleFixture f("");
-    f.console.writeTextLine("  Is there any interruption ");
-    f.console.spacerLine();
-    f.console.writeTextLine("     ");
-    EXPECT_EQ(f.out.str(), "   Is there any interruption \n  \n      \n");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
-    ConsoleFixture clear("");
-    clear.console.clearScreen();
-    EXPECT_EQ(clear.out.str(), std::string(37, '\n'));
+// The title screens of the two programs, as far as the wait for Enter, are
+// text lines (each with its leading blank) and differ only where the format
+// has a text of its own: lines 5, 13, 15, 16, 19, 20 and 22 and the wait
+// line; 13, 15, 16 and 22 by one leading blank, the wait line by six.
+TEST(ConsoleOutput, TheTitleScreensDifferOnlyInTheFormatsOwnLines)
+{
+    const std::vector<std::string> odi = linesOf(runInMemory(odiFormat, "", smoothTable()).console);
+    const std::vector<std::string> t20 = linesOf(runInMemory(t20Format, "", smoothTable()).console);
+    ASSERT_EQ(odi.size(), 25u);
+    ASSERT_EQ(t20.size(), 25u);
+    const std::map<int, int> ownLines = {{5, 0}, {13, 1}, {15, 1}, {16, 1}, {19, 0}, {20, 0}, {22, 1}, {25, 6}};
+    for (int number = 1; number <= 25; ++number) {
+        SCOPED_TRACE(number);
+        const std::string& o = odi[static_cast<std::size_t>(number - 1)];
+        const std::string& t = t20[static_cast<std::size_t>(number - 1)];
+        EXPECT_EQ(o.front(), ' ');
+        const auto own = ownLines.find(number);
+        if (own == ownLines.end()) {
+            EXPECT_EQ(o, t);
+            continue;
+        }
+        EXPECT_NE(o, t);
+        const auto blanks = static_cast<std::size_t>(own->second);
+        if (blanks > 0) {
+            EXPECT_EQ(o, std::string(blanks, ' ') + t);
+        }
+    }
+}
+
+// After the wait for Enter the screen is cleared with 37 empty lines, and
+// the quota question starts on a fresh text line.
+TEST(ConsoleOutput, TheTitleScreenIsClearedWith37EmptyLines)
+{
+    for (const MatchFormat* format : matchFormats) {
+        SCOPED_TRACE(format->calibrationFileName);
+        const std::string out = runInMemory(*format, "\n", smoothTable()).console;
+        const std::string wait = std::string(" ") + std::string(format->waitText) + "\n";
+        const auto cleared = out.find(wait);
+        ASSERT_NE(cleared, std::string::npos) << out;
+        EXPECT_EQ(out.substr(cleared + wait.size(), 38), std::string(37, '\n') + " ") << out;
+    }
 }
 
 TEST(ConsoleOutput, FormattedOutputLineBreaksGiveEmptyLines)
