@@ -129,14 +129,13 @@ TEST(FirstInningsSettling, EachNewProjectionIsFormedProductFirst)
 {
     const float wicketAt50[calibrationBands] = {80.0f, 80.0f, 95.0f, 95.0f, 95.0f, 95.0f};
     const float progressAt50[calibrationBands] = {45.0f, 55.0f, 50.0f, 50.0f, 50.0f, 50.0f};
-    CalibrationTable table;
-    for (int band = 1; band <= calibrationBands; ++band)
-        for (int p = 1; p <= rowsPerBand; ++p) {
-            auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
-            const auto b = static_cast<std::size_t>(band - 1);
-            row[0] = throughKnots({{50, progressAt50[b]}}, p);
-            for (std::size_t w = 1; w < valuesPerRecord; ++w) row[w] = throughKnots({{50, wicketAt50[b]}}, p);
-        }
+    const CalibrationTable table = tableOfBands(
+        [&](int band, int p) {
+            return throughKnots({{50, progressAt50[band - 1]}}, p);
+        },
+        [&](int band, int, int p) {
+            return throughKnots({{50, wicketAt50[band - 1]}}, p);
+        });
     const float runs = std::ldexp(6206467.0f, -16);  // 94.703170776367188, 22 significant bits
     ASSERT_NE(static_cast<float>(runs * 100.0 / 80.0), static_cast<float>(runs / 80.0 * 100.0));
 

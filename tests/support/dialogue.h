@@ -8,6 +8,11 @@
 #include "curves/calibration_table.h"
 #include "driver/memory_run.h"
 
+// A calibration table from its values: progress by band (1 to 6) and whole
+// percent, wicket par by band, wickets lost and whole percent.
+CalibrationTable tableOfBands(const std::function<float(int band, int percent)>& progress,
+                              const std::function<float(int band, int wickets, int percent)>& wicketPar);
+
 // A calibration table whose six bands are all the same, so every derivation
 // gives exactly these curves: progress and wicket values by whole percent.
 CalibrationTable uniformTable(const std::function<float(int percent)>& progress,
