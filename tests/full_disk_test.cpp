@@ -177,7 +177,7 @@ TEST(FullDisk, ADiskThatFillsDuringEitherTableLeavesBothEarlierTables)
         MemoryDiskRun result;
         if (!runOnMemoryDisk(scratch, odi, earlier, input, pages * page, result))
             GTEST_SKIP() << "this machine allows no private memory disk; the file-size limit cases stand in";
-        const std::set<std::string> expectedNames{"D502014", "PARBALL", "PAROVER", "filler"};
+        const std::set<std::string> expectedNames{odi.calibration, "PARBALL", "PAROVER", "filler"};
         EXPECT_EQ(result.names, expectedNames);
         if (pages == bothPages) {
             // Room for both: the new tables replace the earlier.
@@ -244,7 +244,7 @@ TEST(FullDisk, AFolderThatRefusesNewFilesHasItsTablesWrittenInPlaceAndPutBackOnF
         struct stat after {};
         ASSERT_EQ(stat((scratch.work / "PARBALL").c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
-        EXPECT_EQ(namesIn(scratch.work), (std::set<std::string>{"D202014", "PARBALL", "PAROVER"}));
+        EXPECT_EQ(namesIn(scratch.work), (std::set<std::string>{t20.calibration, "PARBALL", "PAROVER"}));
         if (!c.limit) {
             EXPECT_EQ(run.status, 0) << run.errors;
             EXPECT_EQ(contentOf(scratch.work / "PARBALL"), fresh.parBall);
