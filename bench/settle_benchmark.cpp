@@ -32,9 +32,7 @@ void BM_SettleWorstCase(benchmark::State& state)
     for (auto _ : state) {
         ScoringCurves curves;
         cometd(300.0f, 300, table, curves);
-        float parTotal = 0.0f;
-        std::int32_t quotaBalls = 300;
-        benchmark::DoNotOptimize(settleFirstInningsTarget(12.0f, stoppages, 300, parTotal, quotaBalls, table, curves));
+        benchmark::DoNotOptimize(settleFirstInningsTarget(12.0f, stoppages, 300, table, curves));
     }
 }
 BENCHMARK(BM_SettleWorstCase)->Unit(benchmark::kMillisecond);

@@ -15,9 +15,11 @@ add_library(karvo_arithmetic STATIC
   ${karvo_source_root}/curves/calibration_table.cpp
   ${karvo_source_root}/curves/curve_at.cpp
   ${karvo_source_root}/curves/cometd.cpp
+  ${karvo_source_root}/curves/par_score_grid.cpp
   ${karvo_source_root}/first_innings/first_innings_target.cpp
   ${karvo_source_root}/second_innings/anchored_par.cpp
   ${karvo_source_root}/second_innings/between_innings_target.cpp
+  ${karvo_source_root}/second_innings/revised_par_scores.cpp
   ${karvo_source_root}/second_innings/revised_target.cpp
 )
 target_link_libraries(karvo_arithmetic PUBLIC karvo_ground)

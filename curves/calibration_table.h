@@ -6,7 +6,8 @@
 #include <istream>
 #include <string>
 
-constexpr int calibrationBands = 6;
+#include "curves/band_levels.h"
+
 constexpr int rowsPerBand = 100;
 constexpr int calibrationRows = calibrationBands * rowsPerBand;
 constexpr int valuesPerRecord = 11;  // progress, then wickets 0 to 9

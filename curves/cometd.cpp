@@ -7,11 +7,16 @@
 
 namespace {
 
-constexpr int referenceBand = 4;  // its progress curve scales any score to 300 balls
-constexpr int lowestBand = 1;     // level 100, and everything below it
-constexpr int highestBand = 6;    // level 1800, and everything above it
-constexpr double lastIntervalStart = 500.0;
-constexpr double lastIntervalWidth = 1300.0;  // from level 500 to level 1800
+constexpr int referenceBand = 4;               // its progress curve scales any score to 300 balls
+constexpr int lowestBand = 1;                  // its level, and everything below it
+constexpr int highestBand = calibrationBands;  // its level, and everything above it
+
+// A 300-ball score and a band level are compared in hundreds of runs, held
+// in single precision.
+float inHundreds(double runs)
+{
+    return static_cast<float>(runs / 100.0);
+}
 
 // The reference curve c: c[0] = 0 and band 4's progress values after it.
 Curve referenceCurve(const CalibrationTable& table)
@@ -26,16 +31,16 @@ Curve referenceCurve(const CalibrationTable& table)
 BandChoice chooseBands(float threeHundredBallScore)
 {
     const double s = threeHundredBallScore;
-    const float q = static_cast<float>(s / 100.0);
-    // Every comparison is false for not-a-number, which falls through to band 6.
-    if (q < 1.0f) return {lowestBand, lowestBand, 0.0f};
-    if (q >= 1.0f && q < 5.0f) {
-        const int n = static_cast<int>(q);  // whole hundreds: 1 to 4
-        const float t = static_cast<float>((s - 100.0 * n) / 100.0);
-        return {n, n + 1, t};
+    const float q = inHundreds(s);
+    // Every comparison is false for not-a-number, which falls through to the
+    // highest band.
+    if (q < inHundreds(bandLevels[lowestBand - 1])) return {lowestBand, lowestBand, 0.0f};
+    for (int band = lowestBand; band < highestBand; ++band) {
+        const double lower = bandLevels[static_cast<std::size_t>(band - 1)];
+        const double upper = bandLevels[static_cast<std::size_t>(band)];
+        if (q >= inHundreds(lower) && q < inHundreds(upper))
+            return {band, band + 1, static_cast<float>((s - lower) / (upper - lower))};
     }
-    if (q >= 5.0f && q < 18.0f)
-        return {5, highestBand, static_cast<float>((s - lastIntervalStart) / lastIntervalWidth)};
     return {highestBand, highestBand, 0.0f};
 }
 

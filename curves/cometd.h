@@ -1,8 +1,8 @@
 #pragma once
-// Derives the progress curve and the ten wicket par curves for a score made
-// over a number of balls: the score is scaled up to a full 300-ball innings
-// with band 4's progress curve, and the bands whose score levels bracket that
-// 300-ball score are interpolated.
+// cometd: derives the progress curve and the ten wicket par curves for a
+// score made over a number of balls. The score is scaled up to a full
+// 300-ball innings with band 4's progress curve, and the bands whose score
+// levels bracket that 300-ball score are interpolated.
 
 #include <cstdint>
 

@@ -120,11 +120,11 @@ bool interruptionWhileTeam2Batting(Console& console)
                              });
 }
 
-void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, const float& parTotal)
+void showUninterruptedTarget(Console& console, const CaseValues& values, int width)
 {
-    const std::int32_t overs = quotaBalls / ballsPerOver;
-    const std::int32_t balls = quotaBalls - ballsPerOver * overs;
-    const std::int32_t target = truncateTowardZero(static_cast<double>(parTotal) + 1.0);
+    const std::int32_t overs = values.quotaBalls / ballsPerOver;
+    const std::int32_t balls = values.quotaBalls - ballsPerOver * overs;
+    const std::int32_t target = truncateTowardZero(static_cast<double>(values.parTotal) + 1.0);
     console.spacerLine();
     console.spacerLine();
     console.lineBreak()
@@ -134,7 +134,7 @@ void showUninterruptedTarget(Console& console, const std::int32_t& quotaBalls, c
         .text(" Overs & ")
         .field(balls, 2)
         .text(" Ball(s)= ")
-        .field(target, 3)
+        .field(target, width)
         .text(" Runs")
         .lineBreak(3)
         .endLine();
@@ -169,33 +169,33 @@ bool runOneCase(CaseContext& context)
     showTitleScreen(context);
 
     const std::int32_t quotaOvers = enterQuotaOvers(context);
-    std::int32_t quotaBalls = ballsPerOver * quotaOvers;
-    float parTotal = 0.0f;
+    // The quota and runs figure of the innings in question: team-1's, then
+    // team-2's once an interruption before the chase has cut them.
+    CaseValues values{ballsPerOver * quotaOvers, 0.0f};
     console.spacerLine();
 
     if (interruptionWhileTeam1Batting(console)) {
         const CalibrationTable& table = context.calibration.table();
         deriveStartingCurves(table, context.curves);
-        casec(console, context.format, table, context.curves, parTotal, quotaBalls);
+        values = casec(console, context.format, table, context.curves, values.quotaBalls);
     } else {
         console.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
-        parTotal = console.readReal();
-        cometd(parTotal, quotaBalls, context.calibration.table(), context.curves);
+        values.parTotal = console.readReal();
+        cometd(values.parTotal, values.quotaBalls, context.calibration.table(), context.curves);
     }
 
-    const float quotaProgress = progressOfQuota(context.curves.progress, quotaBalls);
+    const float quotaProgress = progressOfQuota(context.curves.progress, values.quotaBalls);
     if (interruptionBeforeTeam2Bats(console))
-        casea(console, context.format.team2OversPromptText, context.curves.progress, quotaBalls, parTotal,
-              quotaProgress);
+        values = casea(console, context.format, context.curves.progress, values, quotaProgress);
     else
-        showUninterruptedTarget(console, quotaBalls, parTotal);
+        showUninterruptedTarget(console, values, context.format.targetWidths.uninterrupted);
 
-    writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, quotaBalls, parTotal);
+    writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, values.quotaBalls,
+                       values.parTotal);
 
     if (interruptionWhileTeam2Batting(console)) {
         console.spacerLine();
-        caseb(console, context.format.team2ReschedulePromptText, context.files, context.grid, context.curves,
-              quotaBalls, parTotal);
+        caseb(console, context.format, context.files, context.grid, context.curves, values);
     }
 
     showClosing(console);

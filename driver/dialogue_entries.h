@@ -22,6 +22,21 @@ inline OversAndBalls readOversAndBalls(Console& console)
     return {values[0], values[1]};
 }
 
+// Team-2's target after a stoppage, with the overs and balls of the quota
+// as the official typed them.
+inline void writeTargetInOversAndBalls(Console& console, const OversAndBalls& quota, std::int32_t target, int width)
+{
+    console.blanks(2)
+        .text("The target score for team-2 In ")
+        .field(quota.overs, 2)
+        .text(",")
+        .field(quota.balls, 1)
+        .text(" Overs= ")
+        .field(target, width)
+        .text(" Runs")
+        .endLine();
+}
+
 // A refused entry: its message between two spacer lines.
 inline void complain(Console& console, const char* message)
 {

@@ -1,17 +1,42 @@
 #pragma once
-// What differs between the 50-over and the 20-over program: the overs limit,
-// the calibration file and a handful of texts. Everything else is shared.
+// What differs between the 50-over and the 20-over program, written once for
+// each: the overs limit, the calibration file, the band levels its curves
+// belong to, the widths the targets are shown in and a handful of texts.
+// Everything else is shared. The fields are named where they are filled, so
+// that two texts cannot change places unnoticed.
 
 #include <cstdint>
 #include <string_view>
 
+#include "curves/band_levels.h"
+#include "curves/par_score_grid.h"
 #include "curves/scoring_curves.h"
+
+// The widths of the integer fields that show team-2's target; a target too
+// wide for its field shows as asterisks.
+struct TargetFieldWidths {
+    int uninterrupted;   // the case flow's target when no interruption came before the chase
+    int betweenInnings;  // casea's reduced target
+    int chase;           // caseb's revised target after each stoppage
+    int firstInnings;    // casec's target after team-1's innings was cut short
+};
+
+inline constexpr TargetFieldWidths sharedTargetFieldWidths{
+    .uninterrupted = 3,
+    .betweenInnings = 3,
+    .chase = 3,
+    .firstInnings = 5,
+};
 
 struct MatchFormat {
     std::int32_t maxOvers;
+    std::string_view calibrationFileName;
+    BandLevels bandLevels;
+    TargetFieldWidths targetWidths;
+
+    // Texts, as shown (text lines get their leading blank from the console).
     std::string_view maxOversMessage;
     std::string_view quotaPromptText;
-    std::string_view calibrationFileName;
     std::string_view titleFormatLine;
     std::string_view versionLine;
     std::string_view instructionsTitleLine;
@@ -23,7 +48,53 @@ struct MatchFormat {
     std::string_view team2OversPromptText;
     std::string_view team2ReschedulePromptText;
     std::string_view team1ReschedulePromptText;
+
+    // A full innings of the format, in balls.
+    constexpr std::int32_t ballsPerInnings() const { return maxOvers * ballsPerOver; }
 };
 
-extern const MatchFormat odiFormat;
-extern const MatchFormat t20Format;
+inline constexpr MatchFormat odiFormat{
+    .maxOvers = 50,
+    .calibrationFileName = "D502014",
+    .bandLevels = bandLevels,
+    .targetWidths = sharedTargetFieldWidths,
+    .maxOversMessage = "  Maximum number of overs should not exceed 50 ",
+    .quotaPromptText = "When the match actually starts [50,48,45 etc.]->",
+    .titleFormatLine = "            in Interrupted Cricket Matches (ODI).",
+    .versionLine = "                  Version: September 2014",
+    .instructionsTitleLine = "                 Instructions for the Users",
+    .instructionsRuleLine = "                 --------------------------",
+    .formatLine = "     This programme is for ODI Matches (50:50 Format).",
+    .siblingProgramLine = "           For T20 matches, use VOVEZO20 programme. ",
+    .enterKeyLine = "    AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY",
+    .waitText = "        PRESS ENTER TO CONTINUE........",
+    .team2OversPromptText = "Number of overs that team-2 gets [eg: 32] ->",
+    .team2ReschedulePromptText = "[Input 38,0 for 38 overs; 25,2 for 25 overs & 2 balls] ->",
+    .team1ReschedulePromptText = "is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->",
+};
+
+inline constexpr MatchFormat t20Format{
+    .maxOvers = 20,
+    .calibrationFileName = "D202014",
+    .bandLevels = bandLevels,
+    .targetWidths = sharedTargetFieldWidths,
+    .maxOversMessage = "  Maximum number of overs should not exceed 20 ",
+    .quotaPromptText = "When the match actually starts [20,18,15 etc.]->",
+    .titleFormatLine = "            in Interrupted Cricket Matches (T20).",
+    .versionLine = "                 Version: September 2014",
+    .instructionsTitleLine = "                Instructions for the Users",
+    .instructionsRuleLine = "                --------------------------",
+    .formatLine = "     This programme is for T20 Matches (20:20 Format).",
+    .siblingProgramLine = "           For ODI matches, use KARVO-ODI program.",
+    .enterKeyLine = "   AFTER EACH ENTRY, YOU HAVE TO PRESS THE ENTER KEY",
+    .waitText = "  PRESS ENTER TO CONTINUE........",
+    .team2OversPromptText = "Number of overs that team-2 gets [eg: 12] ->",
+    .team2ReschedulePromptText = "[Input 18,0 for 18 overs; 15,2 for 15 overs & 2 balls] ->",
+    .team1ReschedulePromptText = "is rescheduled [Eg. 10,2 for 10 overs and 2 balls.]->",
+};
+
+// The par score grid has a row for every ball of either format's innings.
+static_assert(odiFormat.maxOvers < gridOvers && t20Format.maxOvers < gridOvers);
+
+// Both formats in one list, for whatever serves them alike.
+inline constexpr const MatchFormat* matchFormats[] = {&odiFormat, &t20Format};

@@ -1,6 +1,5 @@
 #include "driver/par_tables.h"
 
-#include "curves/curve_at.h"
 #include "ground/integer_field.h"
 
 std::string parHeadingLine()
@@ -39,6 +38,37 @@ std::string parRow(const ParScoreGrid& grid, int ballCount)
     return row;
 }
 
+ParTableTexts firstParTableTexts(const ParScoreGrid& grid, std::int32_t quotaBalls)
+{
+    ParTableTexts tables;
+    for (int i = 1; i <= quotaBalls; ++i) {
+        if (i == 1) {
+            tables.parBall += parHeadingLine() + wicketNumberRow(grid) + separatorLine();
+            tables.parOver += parHeadingLine();
+        }
+        tables.parBall += parRow(grid, i);
+        if (i % ballsPerOver == 0) {
+            if (i == ballsPerOver) tables.parOver += wicketNumberRow(grid) + separatorLine();
+            tables.parOver += parRow(grid, i);
+        }
+    }
+    return tables;
+}
+
+ParTableTexts revisedParTableTexts(const ParScoreGrid& grid, std::int32_t fromBalls, std::int32_t toBalls)
+{
+    ParTableTexts tables;
+    for (int k = fromBalls; k <= toBalls; ++k) {
+        if (k == fromBalls) {
+            tables.parBall = parHeadingLine() + wicketNumberRow(grid) + separatorLine();
+            tables.parOver = tables.parBall;
+        }
+        tables.parBall += parRow(grid, k);
+        if (k % ballsPerOver == 0) tables.parOver += parRow(grid, k);
+    }
+    return tables;
+}
+
 void openParScoreFiles(ParScoreFiles& files)
 {
     files.open(parBallFileName);
@@ -56,25 +86,16 @@ void announceParScoreFiles(Console& console)
     console.spacerLine();
 }
 
+void writeParTables(ParScoreFiles& files, const ParTableTexts& tables)
+{
+    files.replace({{parBallFileName, tables.parBall}, {parOverFileName, tables.parOver}});
+}
+
 void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
-                        const std::int32_t& quotaBalls, const float& parTotal)
+                        std::int32_t quotaBalls, float parTotal)
 {
     announceParScoreFiles(console);
-    std::string parBall;
-    std::string parOver;
-    for (int i = 1; i <= quotaBalls; ++i) {
-        for (int w = 0; w < wicketColumns; ++w) {
-            grid.cell(w, i) = plainParScore(wickets, i, quotaBalls, w, parTotal);
-            grid.wicketNumbers[static_cast<std::size_t>(w)] = w;
-        }
-        if (i == 1) parBall += parHeadingLine() + wicketNumberRow(grid) + separatorLine();
-        parBall += parRow(grid, i);
-        if (i == 1) parOver += parHeadingLine();
-        if (i % ballsPerOver == 0) {
-            if (i == ballsPerOver) parOver += wicketNumberRow(grid) + separatorLine();
-            parOver += parRow(grid, i);
-        }
-    }
+    fillPlainParScores(grid, wickets, quotaBalls, parTotal);
     if (quotaBalls < 1) return;
-    files.replace({{parBallFileName, parBall}, {parOverFileName, parOver}});
+    writeParTables(files, firstParTableTexts(grid, quotaBalls));
 }

@@ -1,11 +1,70 @@
 #include "first_innings/casec.h"
 
+#include <string_view>
+
 #include "driver/dialogue_entries.h"
 #include "first_innings/first_innings_target.h"
 
 namespace {
 
+const char* const stoppageComplaint = "   Incorrect entry.....Please re-do";
+const char* const wicketsComplaint = "   Incorrect entry......Please re-do";
 const char* const rescheduleComplaint = "  Incorrect entry...........Please re-do";
+
+// Only the total in balls is checked, so 14 overs and 8 balls are 92 balls.
+std::int32_t enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+{
+    for (;;) {
+        console.blanks(2)
+            .text("Number of overs & balls completed (separated by comma)")
+            .lineBreak()
+            .blanks(2)
+            .text("at the time of interruption (eg. 14,0)->");
+        const OversAndBalls point = readOversAndBalls(console);
+        console.spacerLine();
+        if (point.total() <= quotaBalls && point.total() >= lastStopBalls)
+            return static_cast<std::int32_t>(point.total());
+        complain(console, stoppageComplaint);
+    }
+}
+
+std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
+{
+    for (;;) {
+        console.blanks(2).text("Number of wickets lost at interruption->");
+        const std::int32_t wicketsLost = console.readInteger();
+        console.writeTextLine("  ");
+        if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) return wicketsLost;
+        complain(console, wicketsComplaint);
+    }
+}
+
+// The overs and balls as typed, which the target line shows unchanged.
+OversAndBalls enterRescheduling(Console& console, std::string_view promptText, std::int32_t quotaBalls,
+                                std::int32_t stopBalls)
+{
+    for (;;) {
+        console.writeTextLine("  ");
+        console.blanks(2)
+            .text("Input the number of Overs, Balls to which the match")
+            .lineBreak()
+            .blanks(2)
+            .text(promptText);
+        const OversAndBalls rescheduled = readOversAndBalls(console);
+        console.spacerLine();
+        if (rescheduled.total() < stopBalls || rescheduled.total() > quotaBalls) {
+            complain(console, rescheduleComplaint);
+            continue;
+        }
+        if (rescheduled.total() > 0) return rescheduled;
+        // Cut to no balls before a ball was bowled: there is no innings to
+        // value and so no target to set.
+        console.spacerLine();
+        console.writeTextLine("  An innings cut to 0 balls cannot be valued");
+        console.writeTextLine(rescheduleComplaint);
+        console.spacerLine();
+    }
+}
 
 bool furtherInterruption(Console& console)
 {
@@ -19,69 +78,25 @@ bool furtherInterruption(Console& console)
 
 }  // namespace
 
-void casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
-           float& parTotal, std::int32_t& quotaBalls)
+CaseValues casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
+                 std::int32_t startingQuota)
 {
-    const std::int32_t startingQuota = quotaBalls;
     Team1Stoppages stoppages;
+    // The quota as scheduled now: each further interruption starts from the
+    // quota the one before cut the innings to.
+    std::int32_t quotaInForce = startingQuota;
     std::int32_t lastStopBalls = 0;
     std::int32_t wicketsLost = 0;
     OversAndBalls lastRescheduling;
 
     for (int line = 0; line < 3; ++line) console.writeTextLine("  ");
     for (;;) {
-        Team1Stoppage& stop = stoppages.records[static_cast<std::size_t>(stoppages.count)];
-
-        OversAndBalls point;
-        for (;;) {
-            console.blanks(2)
-                .text("Number of overs & balls completed (separated by comma)")
-                .lineBreak()
-                .blanks(2)
-                .text("at the time of interruption (eg. 14,0)->");
-            point = readOversAndBalls(console);
-            console.spacerLine();
-            if (point.total() <= quotaBalls && point.total() >= lastStopBalls) break;
-            complain(console, "   Incorrect entry.....Please re-do");
-        }
-        lastStopBalls = static_cast<std::int32_t>(point.total());
-        const std::int32_t leastWickets = wicketsLost;
-
-        for (;;) {
-            console.blanks(2).text("Number of wickets lost at interruption->");
-            wicketsLost = console.readInteger();
-            console.writeTextLine("  ");
-            if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) break;
-            complain(console, "   Incorrect entry......Please re-do");
-        }
-
-        for (;;) {
-            console.writeTextLine("  ");
-            console.blanks(2)
-                .text("Input the number of Overs, Balls to which the match")
-                .lineBreak()
-                .blanks(2)
-                .text(format.team1ReschedulePromptText);
-            const OversAndBalls rescheduled = readOversAndBalls(console);
-            console.spacerLine();
-            if (rescheduled.total() >= lastStopBalls && rescheduled.total() <= quotaBalls) {
-                if (rescheduled.total() > 0) {
-                    lastRescheduling = rescheduled;
-                    break;
-                }
-                // Cut to no balls before a ball was bowled: there is no
-                // innings to value and so no target to set.
-                console.spacerLine();
-                console.writeTextLine("  An innings cut to 0 balls cannot be valued");
-                console.writeTextLine(rescheduleComplaint);
-                console.spacerLine();
-                continue;
-            }
-            complain(console, rescheduleComplaint);
-        }
-        stop =
-            recordStoppage(lastStopBalls, quotaBalls, wicketsLost, static_cast<std::int32_t>(lastRescheduling.total()));
-        ++stoppages.count;
+        lastStopBalls = enterStoppagePoint(console, quotaInForce, lastStopBalls);
+        wicketsLost = enterWicketsLost(console, wicketsLost);
+        lastRescheduling = enterRescheduling(console, format.team1ReschedulePromptText, quotaInForce, lastStopBalls);
+        const Team1Stoppage stop = recordStoppage(lastStopBalls, quotaInForce, wicketsLost,
+                                                  static_cast<std::int32_t>(lastRescheduling.total()));
+        stoppages.records[static_cast<std::size_t>(stoppages.count++)] = stop;
 
         if (stop.rescheduledBalls == stop.stopBalls) break;  // no ball left to bowl
         if (stoppages.count == maxTeam1Stoppages) {
@@ -90,25 +105,17 @@ void casec(Console& console, const MatchFormat& format, const CalibrationTable& 
             break;
         }
         if (!furtherInterruption(console)) break;
-        quotaBalls = stop.rescheduledBalls;
+        quotaInForce = stop.rescheduledBalls;
     }
 
     console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
     const float runs = console.readReal();
-    const std::int32_t targetRuns =
-        settleFirstInningsTarget(runs, stoppages, startingQuota, parTotal, quotaBalls, table, curves).targetRuns;
+    const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
-    console.blanks(2)
-        .text("The target score for team-2 In ")
-        .field(lastRescheduling.overs, 2)
-        .text(",")
-        .field(lastRescheduling.balls, 1)
-        .text(" Overs= ")
-        .field(targetRuns, 5)
-        .text(" Runs")
-        .endLine();
+    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.targetWidths.firstInnings);
     console.spacerLine();
     console.spacerLine();
     console.waitForEnter(format.waitText);
+    return {settled.finalQuota, settled.adjustedScore};
 }

@@ -99,8 +99,7 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
 }
 
 SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
-                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                       ScoringCurves& curves)
+                                       const CalibrationTable& table, ScoringCurves& curves)
 {
     const char* const tooLarge = "Team-1's runs are too large to scale to a target; the program stops.";
     const auto valueOrStop = [&] {
@@ -128,7 +127,6 @@ SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppag
             break;
     }
 
-    parTotal = valuation.adjustedScore;
-    quotaBalls = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
-    return {valuation.targetRuns, derivations};
+    const std::int32_t finalQuota = stoppages.records[static_cast<std::size_t>(stoppages.count - 1)].rescheduledBalls;
+    return {valuation.targetRuns, valuation.adjustedScore, finalQuota, derivations};
 }

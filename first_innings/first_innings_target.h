@@ -51,13 +51,27 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
 
 struct SettledTarget {
     std::int32_t targetRuns = 0;
-    int derivations = 0;  // of the curves, until the projection settled or the last allowed
+    float adjustedScore = 0.0f;   // team-1's score as the rest of the case counts it, not rounded
+    std::int32_t finalQuota = 0;  // team-1's quota after the last cut, in balls
+    int derivations = 0;          // of the curves, until the projection settled or the last allowed
 };
 
 // Settles the projection (at most 999 derivations of the curves, which are
-// left as the last one made them), writes team-1's adjusted score and final
-// quota back and returns team-2's target. Throws StopProgram when team-1's
-// innings as cut is worth nothing, so that no target can be formed.
+// left as the last one made them) and returns team-2's target with team-1's
+// adjusted score and final quota. Throws StopProgram when team-1's innings
+// as cut is worth nothing, so that no target can be formed.
 SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
-                                       float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                       ScoringCurves& curves);
+                                       const CalibrationTable& table, ScoringCurves& curves);
+
+// The form the calibration tool still calls, writing the adjusted score and
+// the final quota into the caller's variables; to go once the tool takes the
+// result above.
+inline SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
+                                              float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
+                                              ScoringCurves& curves)
+{
+    const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
+    parTotal = settled.adjustedScore;
+    quotaBalls = settled.finalQuota;
+    return settled;
+}

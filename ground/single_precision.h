@@ -2,7 +2,10 @@
 // Every figure of a case is held in single precision between steps, while
 // each step's own arithmetic runs in double; the order of a step's operations
 // is part of its result. A percent is formed in one of two orders, and each
-// caller keeps the order its figures have always had.
+// caller keeps the order its figures have always had. The two orders part
+// rarely (only where the exact percent of two single-precision figures lies
+// halfway between two single-precision numbers), but then a settled target
+// can move; tests/first_innings_test.cpp holds such a case.
 
 // `part` as a percent of `whole`, the quotient formed first: part / whole * 100.
 inline float percentQuotientFirst(double part, double whole)

@@ -3,18 +3,18 @@
 #include "driver/dialogue_entries.h"
 #include "second_innings/between_innings_target.h"
 
-void casea(Console& console, std::string_view oversPromptText, const ProgressCurve& progress, std::int32_t& quotaBalls,
-           float& parTotal, float quotaProgress)
+CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, const CaseValues& team1,
+                 float quotaProgress)
 {
     std::int32_t oversGiven = 0;
     std::int32_t ballsGiven = 0;
     for (;;) {
         console.spacerLine();
-        console.blanks(2).text(oversPromptText);
+        console.blanks(2).text(format.team2OversPromptText);
         oversGiven = console.readInteger();
         // Overs beyond the quota, and fewer than none, cannot be given.
         const std::int64_t balls = std::int64_t{oversGiven} * ballsPerOver;
-        if (balls <= quotaBalls && balls >= 0) {
+        if (balls <= team1.quotaBalls && balls >= 0) {
             ballsGiven = static_cast<std::int32_t>(balls);
             break;
         }
@@ -23,17 +23,15 @@ void casea(Console& console, std::string_view oversPromptText, const ProgressCur
 
     const float resourceRatio = resourceRatioOfBallsGiven(progress, ballsGiven, quotaProgress);
     console.spacerLine();
-    const BetweenInningsTarget reduced = reducedTarget(parTotal, resourceRatio);
+    const BetweenInningsTarget reduced = reducedTarget(team1.parTotal, resourceRatio);
     console.lineBreak()
         .blanks(2)
         .text("The target score for Team-2 in ")
         .field(oversGiven, 2)
         .text(" Overs = ")
-        .field(reduced.target, 3)
+        .field(reduced.target, format.targetWidths.betweenInnings)
         .text(" Runs")
         .lineBreak(3)
         .endLine();
-
-    quotaBalls = ballsGiven;
-    parTotal = reduced.reducedParTotal;
+    return {ballsGiven, reduced.reducedParTotal};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "driver/dialogue_entries.h"
+#include "driver/par_tables.h"
 #include "second_innings/chase_result.h"
 #include "second_innings/revised_par_tables.h"
 #include "second_innings/revised_target.h"
@@ -76,18 +77,10 @@ Rescheduling enterRescheduling(Console& console, std::string_view promptText, st
     return now;
 }
 
-void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget)
+void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget, int width)
 {
     console.spacerLine();
-    console.blanks(2)
-        .text("The target score for team-2 In ")
-        .field(rescheduled.overs, 2)
-        .text(",")
-        .field(rescheduled.balls, 1)
-        .text(" Overs= ")
-        .field(revisedTarget, 3)
-        .text(" Runs")
-        .endLine();
+    writeTargetInOversAndBalls(console, rescheduled, revisedTarget, width);
     console.text(" ").endLine();
 }
 
@@ -104,18 +97,18 @@ bool furtherInterruption(Console& console)
 
 }  // namespace
 
-void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFiles& files, ParScoreGrid& grid,
-           const ScoringCurves& curves, std::int32_t& quotaBalls, float& parTotal)
+void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, ParScoreGrid& grid,
+           const ScoringCurves& curves, const CaseValues& chase)
 {
     openParScoreFiles(files);
 
-    if (quotaBalls < 1) {
+    if (chase.quotaBalls < 1) {
         // Team-2 was given no overs: there is no innings to revise.
         console.writeTextLine("  Team-2 has no overs to bat: there is no target to revise.");
         return;
     }
 
-    ParRule rule{quotaBalls, parTotal, 0.0f, 0.0f};
+    ParRule rule{chase.quotaBalls, chase.parTotal, 0.0f, 0.0f};
     std::int32_t wicketsLost = 0;
     std::int32_t lastStopBalls = 0;
     std::optional<Rescheduling> last;
@@ -135,17 +128,15 @@ void caseb(Console& console, std::string_view reschedulePromptText, ParScoreFile
             // and the penalty total is asked for, so none is lost.
             if (!last) last = Rescheduling{point, stopBalls, 0, enterPenaltyRuns(console)};
         } else {
-            last = enterRescheduling(console, reschedulePromptText, rule.quotaBalls, stopBalls);
+            last = enterRescheduling(console, format.team2ReschedulePromptText, rule.quotaBalls, stopBalls);
         }
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
-        showRevisedTarget(console, last->typed, revised.revisedTarget);
+        showRevisedTarget(console, last->typed, revised.revisedTarget, format.targetWidths.chase);
 
         const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
         const auto carryOver = [&] {
             rule = carryOverRule(curves.wickets, at, revised, stopBalls, wicketsLost, last->rescheduledBalls);
-            parTotal = rule.parTotal;
-            quotaBalls = rule.quotaBalls;
         };
 
         if (last->ballsToCome == 0) {

@@ -2,19 +2,12 @@
 // PARBALL and PAROVER rewritten from the last stoppage of team-2's innings to
 // the end of its quota under the par rule in force, penalty runs added.
 
-#include <cstdint>
-
+#include "curves/par_score_grid.h"
 #include "curves/scoring_curves.h"
 #include "driver/console.h"
 #include "driver/par_files.h"
-#include "driver/par_tables.h"
 #include "second_innings/anchored_par.h"
-
-struct RevisedTableStart {
-    std::int32_t stopBalls;
-    std::int32_t wicketsLost;
-    std::int32_t penaltyRuns;
-};
+#include "second_innings/revised_par_scores.h"
 
 // `freshQuota` is true when play goes on after a carry-over: the tables are
 // announced and the grid is cleared for the new quota first. Otherwise (no

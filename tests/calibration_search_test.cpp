@@ -7,6 +7,7 @@
 
 #include "driver/calibration_search.h"
 #include "ground/stop.h"
+#include "support/stop_message.h"
 
 namespace fs = std::filesystem;
 
@@ -79,29 +80,18 @@ TEST(CalibrationSearch, TheFirstFileThatExistsIsRead)
             EXPECT_EQ(chooseCalibrationFile("D502014", {own, installed}), c.chosen->string());
             continue;
         }
-        try {
-            chooseCalibrationFile("D502014", {own, installed});
-            ADD_FAILURE() << "no file, yet no stop";
-        } catch (const StopProgram& stop) {
-            const std::string message = stop.what();
-            EXPECT_NE(message.find("calibration file D502014"), std::string::npos) << message;
-            EXPECT_NE(message.find(own.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(installed.string()), std::string::npos) << message;
-        }
+        const std::string message = stopMessageOf([&] { chooseCalibrationFile("D502014", {own, installed}); });
+        EXPECT_NE(message.find("calibration file D502014"), std::string::npos) << message;
+        EXPECT_NE(message.find(own.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(installed.string()), std::string::npos) << message;
     }
     fs::remove_all(root);
 }
 
 TEST(CalibrationSearch, TheWorkingDirectoryIsNamedInFullWhenTheFileIsMissing)
 {
-    try {
-        chooseCalibrationFile("D202014", {"no-such-folder/D202014"});
-        ADD_FAILURE() << "no file, yet no stop";
-    } catch (const StopProgram& stop) {
-        const std::string message = stop.what();
-        EXPECT_NE(message.find((fs::current_path() / "no-such-folder" / "D202014").string()), std::string::npos)
-            << message;
-    }
+    const std::string message = stopMessageOf([] { chooseCalibrationFile("D202014", {"no-such-folder/D202014"}); });
+    EXPECT_NE(message.find((fs::current_path() / "no-such-folder" / "D202014").string()), std::string::npos) << message;
 }
 
 TEST(CalibrationSearch, TheRunningProgramIsKnown)

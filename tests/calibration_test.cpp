@@ -8,8 +8,10 @@
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
 #include "driver/calibration_search.h"
+#include "driver/match_format.h"
 #include "ground/stop.h"
 #include "support/dialogue.h"
+#include "support/stop_message.h"
 
 namespace {
 
@@ -84,19 +86,11 @@ TEST(CalibrationFile, ShortOrMalformedFilesStopNamingTheFile)
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.substr(0, 30));
-        try {
-            read(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            EXPECT_NE(std::string(stop.what()).find("D502014"), std::string::npos) << stop.what();
-        }
+        const std::string message = stopMessageOf([&] { read(text); });
+        EXPECT_NE(message.find("D502014"), std::string::npos) << message;
     }
-    try {
-        loadCalibrationFile("/nonexistent/D202014");
-        ADD_FAILURE() << "opened";
-    } catch (const StopProgram& stop) {
-        EXPECT_NE(std::string(stop.what()).find("D202014"), std::string::npos);
-    }
+    const std::string message = stopMessageOf([] { loadCalibrationFile("/nonexistent/D202014"); });
+    EXPECT_NE(message.find("D202014"), std::string::npos) << message;
 }
 
 TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
@@ -129,13 +123,9 @@ TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
             EXPECT_EQ(read(text).rows, plain.rows);
             continue;
         }
-        try {
-            read(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            EXPECT_EQ(std::string(stop.what()), "Calibration file D502014: record " + std::to_string(c.refusedRecord) +
-                                                    " holds an entry that is not a number; the program stops.");
-        }
+        EXPECT_EQ(stopMessageOf([&] { read(text); }), "Calibration file D502014: record " +
+                                                          std::to_string(c.refusedRecord) +
+                                                          " holds an entry that is not a number; the program stops.");
     }
 }
 
@@ -174,6 +164,33 @@ TEST(Cometd, BandChoiceAtKnotsMidpointsAndBeyond)
         EXPECT_EQ(choice.lowerBand, c.lower);
         EXPECT_EQ(choice.upperBand, c.upper);
         EXPECT_EQ(choice.fraction, c.fraction);
+    }
+}
+
+// The derivation must take its bands at the levels each format describes
+// (the levels the calibration files were fitted at): each level starts its
+// band with a fraction of 0, and halfway to the next level is halfway
+// between the two bands.
+TEST(Cometd, BandsFollowTheLevelsEachFormatDescribes)
+{
+    for (const MatchFormat* format : matchFormats) {
+        SCOPED_TRACE(format->calibrationFileName);
+        const BandLevels& levels = format->bandLevels;
+        for (int band = 1; band <= calibrationBands; ++band) {
+            SCOPED_TRACE(band);
+            const double level = levels[static_cast<std::size_t>(band - 1)];
+            const BandChoice at = chooseBands(static_cast<float>(level));
+            EXPECT_EQ(at.lowerBand, band);
+            EXPECT_EQ(at.upperBand, band < calibrationBands ? band + 1 : band);
+            EXPECT_EQ(at.fraction, 0.0f);
+            if (band == calibrationBands) continue;
+            const double next = levels[static_cast<std::size_t>(band)];
+            const BandChoice halfway = chooseBands(static_cast<float>((level + next) / 2.0));
+            EXPECT_EQ(halfway.lowerBand, band);
+            EXPECT_EQ(halfway.fraction, 0.5f);
+            EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(next), 0.0f)).lowerBand, band);
+        }
+        EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(levels.front()), 0.0f)).upperBand, 1);
     }
 }
 

@@ -37,13 +37,13 @@ TEST(ParScoreFiles, LengthsAndLastRowsForEveryInningsLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        const DialogueRun run = runDialogue(odiFormat, c.input, linearTable());
-        EXPECT_EQ(lineCount(run.files.at("PARBALL")), c.parBallLines);
-        EXPECT_EQ(lineCount(run.files.at("PAROVER")), c.parOverLines);
-        EXPECT_EQ(lastLine(run.files.at("PARBALL")), c.lastBallRow);
+        const MemoryRun run = runInMemory(odiFormat, c.input, linearTable());
+        EXPECT_EQ(lineCount(run.parFiles.at("PARBALL")), c.parBallLines);
+        EXPECT_EQ(lineCount(run.parFiles.at("PAROVER")), c.parOverLines);
+        EXPECT_EQ(lastLine(run.parFiles.at("PARBALL")), c.lastBallRow);
     }
-    const DialogueRun run = runDialogue(odiFormat, "\n50\nn\n250\nn\nn\nn\n", linearTable());
-    const std::string& parBall = run.files.at("PARBALL");
+    const MemoryRun run = runInMemory(odiFormat, "\n50\nn\n250\nn\nn\nn\n", linearTable());
+    const std::string& parBall = run.parFiles.at("PARBALL");
     const std::string head = " Overs    Balls              Par Scores corresponding to wickets\n"
                              "                  0     1     2     3     4     5     6     7     8     9\n"
                              " \n"
@@ -56,36 +56,36 @@ TEST(ParScoreFiles, LengthsAndLastRowsForEveryInningsLength)
                                  "                  0     1     2     3     4     5     6     7     8     9\n"
                                  " \n"
                                  "   1      0       5     5     5     5     5     5     5     5     5     5\n";
-    EXPECT_EQ(run.files.at("PAROVER").substr(0, overHead.size()), overHead);
+    EXPECT_EQ(run.parFiles.at("PAROVER").substr(0, overHead.size()), overHead);
 }
 
 TEST(ParScoreFiles, PartOversAndShortInnings)
 {
     // Team-1 cut to 30 overs and 2 balls (182 balls) with nothing else lost.
-    const DialogueRun cut = runDialogue(odiFormat, "\n50\ny\n10,0\n1\n30,2\nn\n150\n\nn\nn\nn\n", linearTable());
-    EXPECT_EQ(lineCount(cut.files.at("PARBALL")), 3 + 182);
-    EXPECT_EQ(lastLine(cut.files.at("PARBALL")).substr(0, 11), "  30      2");
-    EXPECT_EQ(lastLine(cut.files.at("PAROVER")).substr(0, 11), "  30      0");
+    const MemoryRun cut = runInMemory(odiFormat, "\n50\ny\n10,0\n1\n30,2\nn\n150\n\nn\nn\nn\n", linearTable());
+    EXPECT_EQ(lineCount(cut.parFiles.at("PARBALL")), 3 + 182);
+    EXPECT_EQ(lastLine(cut.parFiles.at("PARBALL")).substr(0, 11), "  30      2");
+    EXPECT_EQ(lastLine(cut.parFiles.at("PAROVER")).substr(0, 11), "  30      0");
 
     // 5 balls: PAROVER holds its heading alone.
-    const DialogueRun five = runDialogue(odiFormat, "\n1\ny\n0,5\n0\n0,5\n10\n\nn\nn\nn\n", linearTable());
-    EXPECT_EQ(lineCount(five.files.at("PARBALL")), 3 + 5);
-    EXPECT_EQ(five.files.at("PAROVER"), " Overs    Balls              Par Scores corresponding to wickets\n");
+    const MemoryRun five = runInMemory(odiFormat, "\n1\ny\n0,5\n0\n0,5\n10\n\nn\nn\nn\n", linearTable());
+    EXPECT_EQ(lineCount(five.parFiles.at("PARBALL")), 3 + 5);
+    EXPECT_EQ(five.parFiles.at("PAROVER"), " Overs    Balls              Par Scores corresponding to wickets\n");
 }
 
 TEST(ParScoreFiles, NoBallsLeavesBothFilesAsTheyWereAndLongerFilesAreCut)
 {
     const std::map<std::string, std::string> before{{"PARBALL", "old ball\n"}, {"PAROVER", "old over\n"}};
     // Team-2 given 0 overs: the announcementLines, and nothing written.
-    const DialogueRun none = runDialogue(odiFormat, "\n50\nn\n250\ny\n0\nn\nn\n", linearTable(), before);
-    EXPECT_EQ(none.files, before);
-    EXPECT_NE(none.out.find("or wordpad to see OR print the Parscores\n  \n"), std::string::npos);
+    const MemoryRun none = runInMemory(odiFormat, "\n50\nn\n250\ny\n0\nn\nn\n", linearTable(), before);
+    EXPECT_EQ(none.parFiles, before);
+    EXPECT_NE(none.console.find("or wordpad to see OR print the Parscores\n  \n"), std::string::npos);
 
     const std::map<std::string, std::string> longer{{"PARBALL", std::string(100000, 'x')},
                                                     {"PAROVER", std::string(100000, 'y')}};
-    const DialogueRun cut = runDialogue(odiFormat, "\n50\nn\n250\ny\n2\nn\nn\n", linearTable(), longer);
-    EXPECT_EQ(lineCount(cut.files.at("PARBALL")), 3 + 12);
-    EXPECT_EQ(cut.files.at("PARBALL").find('x'), std::string::npos);
+    const MemoryRun cut = runInMemory(odiFormat, "\n50\nn\n250\ny\n2\nn\nn\n", linearTable(), longer);
+    EXPECT_EQ(lineCount(cut.parFiles.at("PARBALL")), 3 + 12);
+    EXPECT_EQ(cut.parFiles.at("PARBALL").find('x'), std::string::npos);
 }
 
 TEST(ParScoreFiles, ParIsTruncatedNeverRounded)
@@ -93,8 +93,8 @@ TEST(ParScoreFiles, ParIsTruncatedNeverRounded)
     // 99.99 percent of 100 runs is 99.99 runs: par 99.
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return p == 100 ? 99.99f : 0.0f; });
-    const DialogueRun run = runDialogue(odiFormat, "\n1\nn\n100\nn\nn\nn\n", table);
-    EXPECT_EQ(lastLine(run.files.at("PARBALL")),
+    const MemoryRun run = runInMemory(odiFormat, "\n1\nn\n100\nn\nn\nn\n", table);
+    EXPECT_EQ(lastLine(run.parFiles.at("PARBALL")),
               "   1      0      99    99    99    99    99    99    99    99    99    99");
 }
 
@@ -164,24 +164,24 @@ TEST(CaseFlow, WholeUninterruptedCaseOfEachProgram)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        const DialogueRun run = runDialogue(c.format, c.input, linearTable());
+        const MemoryRun run = runInMemory(c.format, c.input, linearTable());
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
-        EXPECT_EQ(afterTitleScreen(run.out), c.expected);
-        EXPECT_EQ(run.out.find("PRESS ENTER TO CONTINUE"), run.out.rfind("PRESS ENTER TO CONTINUE"));
+        EXPECT_EQ(afterTitleScreen(run.console), c.expected);
+        EXPECT_EQ(run.console.find("PRESS ENTER TO CONTINUE"), run.console.rfind("PRESS ENTER TO CONTINUE"));
     }
 }
 
 TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
 {
-    const DialogueRun run = runDialogue(odiFormat,
-                                        "\n51\n0\n-3\n50\n"
-                                        "x\n\n y\nN\n250\n"
-                                        "?\nn\n"
-                                        "1\nNO\n"
-                                        "maybe\nyes\n"
-                                        "\n20\nn\n100\nn\nn\nn\n",
-                                        linearTable());
+    const MemoryRun run = runInMemory(odiFormat,
+                                      "\n51\n0\n-3\n50\n"
+                                      "x\n\n y\nN\n250\n"
+                                      "?\nn\n"
+                                      "1\nNO\n"
+                                      "maybe\nyes\n"
+                                      "\n20\nn\n100\nn\nn\nn\n",
+                                      linearTable());
     EXPECT_EQ(run.status, 0);
     const std::string quota = "       \n"
                               "   Input the number of overs (Each)\n"
@@ -203,21 +203,21 @@ TEST(CaseFlow, RefusedAnswersAndQuotasThenAnotherCase)
         "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)"
         "  \n" +
         complaint + "\n\n\n  DO YOU WANT TO TRY ANOTHER CASE (Y/N)";
-    const std::string title = run.out.substr(0, run.out.find(quota));
+    const std::string title = run.console.substr(0, run.console.find(quota));
     EXPECT_NE(title.find("WELCOME"), std::string::npos);
-    const std::string dialogue = run.out.substr(title.size());
+    const std::string dialogue = run.console.substr(title.size());
     ASSERT_EQ(dialogue.substr(0, firstCase.size()), firstCase);
     // The second case starts again from the title screen.
     EXPECT_EQ(dialogue.substr(firstCase.size(), title.size()), title);
-    EXPECT_NE(run.out.find("  The target score for Team-2 in 20 Overs &  0 Ball(s)= 101 Runs"), std::string::npos);
-    EXPECT_EQ(lineCount(run.files.at("PARBALL")), 3 + 120);
+    EXPECT_NE(run.console.find("  The target score for Team-2 in 20 Overs &  0 Ball(s)= 101 Runs"), std::string::npos);
+    EXPECT_EQ(lineCount(run.parFiles.at("PARBALL")), 3 + 120);
 }
 
 TEST(CaseFlow, EndOfInputOrANonNumberStopsWithAMessage)
 {
     for (const char* input : {"", "\n", "\n50\n", "\n50\nn\n", "\n50\nn\nlots\n", "\n50\nn\n250\nn\nn\n"}) {
         SCOPED_TRACE(input);
-        const DialogueRun run = runDialogue(odiFormat, input, linearTable());
+        const MemoryRun run = runInMemory(odiFormat, input, linearTable());
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.errors, "");
         EXPECT_EQ(lineCount(run.errors), 1);
@@ -233,11 +233,11 @@ TEST(CaseFlow, TwentyOverQuotaReadsTheProgressCurveAtFortyPercent)
             return throughKnots({{20, 25.0f}, {40, 50.0f}}, p);
         },
         [](int, int p) { return static_cast<float>(p); });
-    const DialogueRun run = runDialogue(t20Format, "\n20\nn\n200\ny\n10\nn\nn\n", table);
-    EXPECT_NE(run.out.find("  Number of overs that team-2 gets [eg: 12] ->  \n\n"
-                           "  The target score for Team-2 in 10 Overs = 101 Runs\n"),
+    const MemoryRun run = runInMemory(t20Format, "\n20\nn\n200\ny\n10\nn\nn\n", table);
+    EXPECT_NE(run.console.find("  Number of overs that team-2 gets [eg: 12] ->  \n\n"
+                               "  The target score for Team-2 in 10 Overs = 101 Runs\n"),
               std::string::npos)
-        << run.out;
+        << run.console;
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 // free-form number entry.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <streambuf>
 
 #include "driver/console.h"
+#include "driver/memory_run.h"
 #include "ground/free_form_reader.h"
 #include "ground/integer_field.h"
 #include "ground/quoted_entry.h"
 #include "ground/stop.h"
+#include "support/dialogue.h"
 #include "support/stop_message.h"
 
 namespace {
@@ -40,17 +43,55 @@ struct ConsoleFixture {
     Console console;
 };
 
-TEST(ConsoleOutput, TextLinesSpacersAndClearScreen)
+std::vector<std::string> linesOf(const std::string& text)
 {
-    ConsoleFixture f("");
-    f.console.writeTextLine("  Is there any interruption ");
-    f.console.spacerLine();
-    f.console.writeTextLine("     ");
-    EXPECT_EQ(f.out.str(), "   Is there any interruption \n  \n      \n");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
-    ConsoleFixture clear("");
-    clear.console.clearScreen();
-    EXPECT_EQ(clear.out.str(), std::string(37, '\n'));
+// The title screens of the two programs, as far as the wait for Enter, are
+// text lines (each with its leading blank) and differ only where the format
+// has a text of its own: lines 5, 13, 15, 16, 19, 20 and 22 and the wait
+// line; 13, 15, 16 and 22 by one leading blank, the wait line by six.
+TEST(ConsoleOutput, TheTitleScreensDifferOnlyInTheFormatsOwnLines)
+{
+    const std::vector<std::string> odi = linesOf(runInMemory(odiFormat, "", smoothTable()).console);
+    const std::vector<std::string> t20 = linesOf(runInMemory(t20Format, "", smoothTable()).console);
+    ASSERT_EQ(odi.size(), 25u);
+    ASSERT_EQ(t20.size(), 25u);
+    const std::map<int, int> ownLines = {{5, 0}, {13, 1}, {15, 1}, {16, 1}, {19, 0}, {20, 0}, {22, 1}, {25, 6}};
+    for (int number = 1; number <= 25; ++number) {
+        SCOPED_TRACE(number);
+        const std::string& o = odi[static_cast<std::size_t>(number - 1)];
+        const std::string& t = t20[static_cast<std::size_t>(number - 1)];
+        EXPECT_EQ(o.front(), ' ');
+        const auto own = ownLines.find(number);
+        if (own == ownLines.end()) {
+            EXPECT_EQ(o, t);
+            continue;
+        }
+        EXPECT_NE(o, t);
+        const auto blanks = static_cast<std::size_t>(own->second);
+        if (blanks > 0) {
+            EXPECT_EQ(o, std::string(blanks, ' ') + t);
+        }
+    }
+}
+
+// After the wait for Enter the screen is cleared with 37 empty lines, and
+// the quota question starts on a fresh text line.
+TEST(ConsoleOutput, TheTitleScreenIsClearedWith37EmptyLines)
+{
+    for (const MatchFormat* format : matchFormats) {
+        SCOPED_TRACE(format->calibrationFileName);
+        const std::string out = runInMemory(*format, "\n", smoothTable()).console;
+        const std::string wait = std::string(" ") + std::string(format->waitText) + "\n";
+        const auto cleared = out.find(wait);
+        ASSERT_NE(cleared, std::string::npos) << out;
+        EXPECT_EQ(out.substr(cleared + wait.size(), 38), std::string(37, '\n') + " ") << out;
+    }
 }
 
 TEST(ConsoleOutput, FormattedOutputLineBreaksGiveEmptyLines)
@@ -152,15 +193,10 @@ TEST(NumberEntry, ThirtyTwoBitLimitsAreAccepted)
 }
 
 // The message an entry stops the program with, or "" when it is taken.
-std::string stopMessageOf(const std::function<void(Console&)>& read, const std::string& typed)
+std::string entryStopMessage(const std::function<void(Console&)>& read, const std::string& typed)
 {
     ConsoleFixture f(typed);
-    try {
-        read(f.console);
-    } catch (const StopProgram& stop) {
-        return stop.what();
-    }
-    return "";
+    return stopMessageOf([&] { read(f.console); });
 }
 
 void readTwoIntegers(Console& console)
@@ -206,7 +242,7 @@ TEST(NumberEntry, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
         SCOPED_TRACE(c.name);
         ConsoleFixture f(c.typed + "7\n");
         if (c.values.empty()) {
-            EXPECT_EQ(stopMessageOf(readTwoIntegers, c.typed), c.said);
+            EXPECT_EQ(entryStopMessage(readTwoIntegers, c.typed), c.said);
             continue;
         }
         EXPECT_EQ(f.console.readIntegers(2), c.values);
@@ -259,7 +295,7 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string said = stopMessageOf(c.read, c.typed);
+        const std::string said = entryStopMessage(c.read, c.typed);
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
     }
@@ -305,7 +341,7 @@ TEST(NumberEntry, NoNumberIsLongerThanTheLongestValue)
     const std::string longest = "0." + std::string(FreeFormReader::longestValue - 3, '0') + "1";
     ConsoleFixture atTheLimit(longest + "\n");
     EXPECT_EQ(atTheLimit.console.readReal(), 0.0f);
-    const std::string said = stopMessageOf(readOneReal, "0" + longest + "\n");
+    const std::string said = entryStopMessage(readOneReal, "0" + longest + "\n");
     EXPECT_NE(said.find("is too long to be a number"), std::string::npos) << said;
 }
 
@@ -359,12 +395,8 @@ TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
     std::istream in(&digits);
     std::ostringstream out;
     Console console(in, out);
-    try {
-        console.readInteger();
-        ADD_FAILURE() << "taken";
-    } catch (const StopProgram& stop) {
-        EXPECT_NE(std::string(stop.what()).find("is too long to be a number"), std::string::npos) << stop.what();
-    }
+    const std::string said = stopMessageOf([&] { console.readInteger(); });
+    EXPECT_NE(said.find("is too long to be a number"), std::string::npos) << said;
     EXPECT_LE(digits.handedOut(), MadeText::chunkSize);
 
     // The same after an empty value: the message shows the line only as far
@@ -372,13 +404,9 @@ TEST(NumberEntry, AnEndlessValueIsRefusedAfterReadingNoMoreThanANumberNeeds)
     MadeText afterTwoCommas("1,,", std::uint64_t{256} << 20, 'x', "");
     std::istream typed(&afterTwoCommas);
     Console second(typed, out);
-    try {
-        second.readIntegers(2);
-        ADD_FAILURE() << "taken";
-    } catch (const StopProgram& stop) {
-        EXPECT_EQ(std::string(stop.what()), "An empty value between two commas in \"1,," + std::string(37, 'x') +
-                                                "\"... is not a number; the program stops.");
-    }
+    EXPECT_EQ(stopMessageOf([&] { second.readIntegers(2); }), "An empty value between two commas in \"1,," +
+                                                                  std::string(37, 'x') +
+                                                                  "\"... is not a number; the program stops.");
     EXPECT_LE(afterTwoCommas.handedOut(), 3 + MadeText::chunkSize);
 }
 
@@ -443,12 +471,7 @@ TEST(ConsoleOutput, OutputThatCannotBeWrittenStopsAtTheNextRead)
         std::istringstream in("y\n5,6\n");
         Console console(in, out);
         console.writeTextLine("The target score");
-        try {
-            read(console);
-            ADD_FAILURE() << "read on";
-        } catch (const StopProgram& stop) {
-            EXPECT_STREQ(stop.what(), outputLostMessage);
-        }
+        EXPECT_EQ(stopMessageOf([&] { read(console); }), outputLostMessage);
     }
 }
 

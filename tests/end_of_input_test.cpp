@@ -87,10 +87,10 @@ std::string typed(const std::vector<std::string>& lines, std::size_t count)
     return input;
 }
 
-void expectEarlierOrWhole(const DialogueRun& run, const std::string& name, const std::vector<int>& lineCounts)
+void expectEarlierOrWhole(const MemoryRun& run, const std::string& name, const std::vector<int>& lineCounts)
 {
-    ASSERT_EQ(run.files.count(name), 1u) << name;
-    const std::string& content = run.files.at(name);
+    ASSERT_EQ(run.parFiles.count(name), 1u) << name;
+    const std::string& content = run.parFiles.at(name);
     if (content == earlierFiles.at(name)) return;
     EXPECT_EQ(parTableFault(name, content), "") << name << ":\n" << content;
     EXPECT_NE(std::find(lineCounts.begin(), lineCounts.end(), lineCount(content)), lineCounts.end())
@@ -104,24 +104,23 @@ TEST_P(EndOfInput, AtEveryPromptStopsWithOneLineAndLeavesWholeTables)
     const DialoguePath& path = GetParam();
 
     // Uncut, the path runs to the end and leaves its last tables.
-    const DialogueRun whole =
-        runDialogue(path.format, typed(path.lines, path.lines.size()), smoothTable(), earlierFiles);
+    const MemoryRun whole = runInMemory(path.format, typed(path.lines, path.lines.size()), smoothTable(), earlierFiles);
     ASSERT_EQ(whole.status, 0) << whole.errors;
-    EXPECT_EQ(lineCount(whole.files.at("PARBALL")), path.parBallLines.back());
-    EXPECT_EQ(lineCount(whole.files.at("PAROVER")), path.parOverLines.back());
+    EXPECT_EQ(lineCount(whole.parFiles.at("PARBALL")), path.parBallLines.back());
+    EXPECT_EQ(lineCount(whole.parFiles.at("PAROVER")), path.parOverLines.back());
 
     std::set<std::string> promptsReached;
     for (std::size_t count = 0; count < path.lines.size(); ++count) {
         SCOPED_TRACE("input cut after " + std::to_string(count) + " lines");
-        const DialogueRun run = runDialogue(path.format, typed(path.lines, count), smoothTable(), earlierFiles);
+        const MemoryRun run = runInMemory(path.format, typed(path.lines, count), smoothTable(), earlierFiles);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
         ASSERT_FALSE(run.errors.empty());
         EXPECT_EQ(run.errors.back(), '\n');
         EXPECT_NE(run.errors.find("input ended"), std::string::npos) << run.errors;
         // The run got as far as the uncut one before the input ended.
-        EXPECT_EQ(whole.out.compare(0, run.out.size(), run.out), 0) << run.out;
-        promptsReached.insert(run.out.substr(run.out.rfind('\n') + 1));
+        EXPECT_EQ(whole.console.compare(0, run.console.size(), run.console), 0) << run.console;
+        promptsReached.insert(run.console.substr(run.console.rfind('\n') + 1));
         expectEarlierOrWhole(run, "PARBALL", path.parBallLines);
         expectEarlierOrWhole(run, "PAROVER", path.parOverLines);
     }
@@ -138,9 +137,9 @@ namespace {
 
 TEST(ParTableShape, WholeTablesPassAndEveryKindOfPartOneFails)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\nn\n250\nn\nn\nn\n", smoothTable());
-    const std::string parBall = run.files.at("PARBALL");
-    const std::string parOver = run.files.at("PAROVER");
+    const MemoryRun run = runInMemory(odiFormat, "\n50\nn\n250\nn\nn\nn\n", smoothTable());
+    const std::string parBall = run.parFiles.at("PARBALL");
+    const std::string parOver = run.parFiles.at("PAROVER");
     const std::string heading = parBall.substr(0, parBall.find('\n') + 1);
     const auto withoutLine = [](const std::string& text, int line) {
         std::size_t start = 0;

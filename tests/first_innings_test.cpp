@@ -103,21 +103,49 @@ TEST(FirstInningsSettling, StopsAfter999DerivationsWhenItNeverSettles)
     // The projection of 12 runs swings between bands 1 and 2.
     const CalibrationTable table = swingingTable();
     ScoringCurves curves = curvesFor(300.0f, 300, table);
-    float parTotal = 0.0f;
-    std::int32_t quotaBalls = 300;
-    EXPECT_EQ(settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
-                                       table, curves)
-                  .derivations,
-              999);
-    EXPECT_EQ(quotaBalls, 150);
+    const SettledTarget swinging =
+        settleFirstInningsTarget(12.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, table, curves);
+    EXPECT_EQ(swinging.derivations, 999);
+    EXPECT_EQ(swinging.finalQuota, 150);
 
     // With nothing lost it settles at the first derivation.
     curves = curvesFor(300.0f, 300, table);
-    EXPECT_EQ(settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, parTotal, quotaBalls,
-                                       table, curves)
-                  .derivations,
-              1);
-    EXPECT_EQ(parTotal, 250.0f);
+    const SettledTarget settled =
+        settleFirstInningsTarget(250.0f, stoppagesOf({stoppage(120, 300, 2, 300)}), 300, table, curves);
+    EXPECT_EQ(settled.derivations, 1);
+    EXPECT_EQ(settled.adjustedScore, 250.0f);
+    EXPECT_EQ(settled.finalQuota, 300);
+}
+
+// Each new projection is formed product first (runs * 100 / share). The two
+// orders give different single-precision figures only when runs * 100 /
+// share is exactly halfway between two of them, as 1.25 times a runs figure
+// of 22 significant bits is; so team-1's share must be exactly 80 in a pass
+// (the bands of levels 100 and 200 agree at 80 where the innings ended) and
+// the projection must move on to where the progress curves of those two
+// bands part. The last pass then reads team-2's share from curves derived
+// for a slightly different projection, and the adjusted score moves.
+TEST(FirstInningsSettling, EachNewProjectionIsFormedProductFirst)
+{
+    const float wicketAt50[calibrationBands] = {80.0f, 80.0f, 95.0f, 95.0f, 95.0f, 95.0f};
+    const float progressAt50[calibrationBands] = {45.0f, 55.0f, 50.0f, 50.0f, 50.0f, 50.0f};
+    const CalibrationTable table = tableOfBands(
+        [&](int band, int p) {
+            return throughKnots({{50, progressAt50[band - 1]}}, p);
+        },
+        [&](int band, int, int p) {
+            return throughKnots({{50, wicketAt50[band - 1]}}, p);
+        });
+    const float runs = std::ldexp(6206467.0f, -16);  // 94.703170776367188, 22 significant bits
+    ASSERT_NE(static_cast<float>(runs * 100.0 / 80.0), static_cast<float>(runs / 80.0 * 100.0));
+
+    ScoringCurves curves = curvesFor(300.0f, 300, table);
+    const SettledTarget settled =
+        settleFirstInningsTarget(runs, stoppagesOf({stoppage(150, 300, 3, 150)}), 300, table, curves);
+    EXPECT_EQ(settled.derivations, 9);
+    EXPECT_EQ(settled.targetRuns, 59);
+    // Quotient first it would be 0x1.d3e59ep+5.
+    EXPECT_EQ(settled.adjustedScore, 0x1.d3e5ap+5f);
 }
 
 TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
@@ -126,10 +154,7 @@ TEST(FirstInningsSettling, AnInningsWorthNothingStopsWithAMessage)
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int p) { return p <= 50 ? 0.0f : 100.0f; });
     ScoringCurves curves = curvesFor(300.0f, 300, table);
-    float parTotal = 0.0f;
-    std::int32_t quotaBalls = 300;
-    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, parTotal, quotaBalls,
-                                          table, curves),
+    EXPECT_THROW(settleFirstInningsTarget(100.0f, stoppagesOf({stoppage(150, 300, 0, 150)}), 300, table, curves),
                  StopProgram);
 }
 
@@ -141,7 +166,7 @@ const std::string rescheduleQuestion = "   \n"
 
 TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n20,0\n2\n50,0\nn\n250\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
     const std::string expected = "  while team-1 is batting (y/n)->"
                                  "   \n   \n   \n" +
@@ -162,44 +187,39 @@ TEST(FirstInningsDialogue, NoBallsLostTargetIsRunsPlusOne)
                                  "  before team-2 Start Batting (y/n)->"
                                  "  \n  \n\n"
                                  "  The target score for Team-2 in 50 Overs &  0 Ball(s)= 251 Runs\n\n\n\n";
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
 }
 
 TEST(FirstInningsDialogue, TargetLineShowsOversAndBallsAsTyped)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n14,8\n2\n29,8\nn\n150\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n14,8\n2\n29,8\nn\n150\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
-    const auto parBall = run.files.at("PARBALL");
+    EXPECT_NE(run.console.find("  The target score for team-2 In 29,8 Overs= "), std::string::npos) << run.console;
+    EXPECT_NE(run.console.find("  The target score for Team-2 in 30 Overs &  2 Ball(s)= "), std::string::npos);
+    const auto parBall = run.parFiles.at("PARBALL");
     EXPECT_EQ(lineCount(parBall), 3 + 182);
 }
 
 TEST(FirstInningsDialogue, EveryRefusal)
 {
-    const DialogueRun run = runDialogue(odiFormat,
-                                        "\n50\ny\n"
-                                        "-1,0\n51,0\n20,0\n"       // before the start, beyond the quota
-                                        "10\n-1\n3\n"              // too many wickets, fewer than none
-                                        "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
-                                        "q\n y\ny\n"               // the further question
-                                        "19,0\n41,0\n25,0\n"       // before the last, beyond the new quota
-                                        "2\n4\n"                   // fewer wickets than before
-                                        "25,0\n"                   // the innings ends at the stoppage
-                                        "120\n\nn\nn\nn\n",
-                                        smoothTable());
+    const MemoryRun run = runInMemory(odiFormat,
+                                      "\n50\ny\n"
+                                      "-1,0\n51,0\n20,0\n"       // before the start, beyond the quota
+                                      "10\n-1\n3\n"              // too many wickets, fewer than none
+                                      "19,5\n51,0\n0,0\n40,0\n"  // before the stoppage, beyond the quota
+                                      "q\n y\ny\n"               // the further question
+                                      "19,0\n41,0\n25,0\n"       // before the last, beyond the new quota
+                                      "2\n4\n"                   // fewer wickets than before
+                                      "25,0\n"                   // the innings ends at the stoppage
+                                      "120\n\nn\nn\nn\n",
+                                      smoothTable());
     EXPECT_EQ(run.status, 0);
-    const std::string out = run.out;
-    auto count = [&](const std::string& what) {
-        int n = 0;
-        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count("  \n  \n    Incorrect entry.....Please re-do\n  \n" + stoppageQuestion), 4);
-    EXPECT_EQ(count("   \n  \n    Incorrect entry......Please re-do\n  \n  Number of wickets lost"), 3);
-    EXPECT_EQ(count("  \n  \n   Incorrect entry...........Please re-do\n  \n" + rescheduleQuestion), 3);
-    EXPECT_EQ(count("  while team-1 is batting[y/n] ->   \n    Incorrect selection, Please redo\n"
-                    "   Is there any further interruption\n"),
+    const std::string out = run.console;
+    EXPECT_EQ(occurrences(out, "  \n  \n    Incorrect entry.....Please re-do\n  \n" + stoppageQuestion), 4);
+    EXPECT_EQ(occurrences(out, "   \n  \n    Incorrect entry......Please re-do\n  \n  Number of wickets lost"), 3);
+    EXPECT_EQ(occurrences(out, "  \n  \n   Incorrect entry...........Please re-do\n  \n" + rescheduleQuestion), 3);
+    EXPECT_EQ(occurrences(out, "  while team-1 is batting[y/n] ->   \n    Incorrect selection, Please redo\n"
+                               "   Is there any further interruption\n"),
               2);
     // Cut to 25 overs at 25 overs: no further question, straight to the runs.
     EXPECT_NE(out.find("  is rescheduled [Eg. 30,2 for 30 overs and 2 balls.]->  \n"
@@ -210,13 +230,13 @@ TEST(FirstInningsDialogue, EveryRefusal)
 
 TEST(FirstInningsDialogue, AnInningsCutToNoBallsIsRefused)
 {
-    const DialogueRun run = runDialogue(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, "\n50\ny\n0,0\n0\n0,0\n10,0\nn\n40\n\nn\nn\nn\n", smoothTable());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
-                           "   Incorrect entry...........Please re-do\n  \n"),
+    EXPECT_NE(run.console.find("  \n  \n   An innings cut to 0 balls cannot be valued\n"
+                               "   Incorrect entry...........Please re-do\n  \n"),
               std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("  The target score for team-2 In 10,0 Overs= "), std::string::npos);
+        << run.console;
+    EXPECT_NE(run.console.find("  The target score for team-2 In 10,0 Overs= "), std::string::npos);
 }
 
 TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
@@ -224,12 +244,12 @@ TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
     std::string input = "\n50\ny\n";
     for (int i = 1; i <= 32; ++i) input += std::to_string(i) + ",0\n0\n50,0\n" + (i < 32 ? "y\n" : "");
     input += "200\n\nn\nn\nn\n";
-    const DialogueRun run = runDialogue(odiFormat, input, smoothTable());
+    const MemoryRun run = runInMemory(odiFormat, input, smoothTable());
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.out.find("   No further interruption can be entered (32 at most)\n   \n"
-                           "  Input the runs made by team-1"),
+    EXPECT_NE(run.console.find("   No further interruption can be entered (32 at most)\n   \n"
+                               "  Input the runs made by team-1"),
               std::string::npos);
-    EXPECT_NE(run.out.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
+    EXPECT_NE(run.console.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "support/file_content.h"
 #include "support/par_table_shape.h"
 #include "support/program_run.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,37 +36,11 @@ std::set<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
-struct Program {
-    const char* path;
-    const char* calibration;
-    std::string quota;
-};
-
-const Program odi{KARVO50_PROGRAM, "D502014", "50"};
-const Program t20{KARVO20_PROGRAM, "D202014", "20"};
-
 // An uninterrupted case of `overs` overs in which team-1 made `runs`.
 std::string uninterruptedCase(const std::string& overs, const std::string& runs)
 {
     return "\n" + overs + "\nn\n" + runs + "\nn\nn\nn\n";
 }
-
-// A scratch folder of its own for one test: `work` is the program's working
-// folder, with the calibration file of the program; the rest lives beside it.
-struct Scratch {
-    fs::path root;
-    fs::path work;
-
-    Scratch(const std::string& name, const Program& program)
-        : root(fs::path(KARVO_TEST_SCRATCH) / "full_disk" / name), work(root / "work")
-    {
-        std::error_code ignored;  // a folder made read-only by an interrupted run
-        fs::permissions(work, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(root);
-        fs::create_directories(work);
-        write(work / program.calibration, calibrationText(smoothTable()));
-    }
-};
 
 struct Tables {
     std::string parBall;
@@ -73,9 +48,9 @@ struct Tables {
 };
 
 // The tables a run of `input` leaves in a fresh folder.
-Tables tablesOf(const Program& program, const std::string& name, const std::string& input)
+Tables tablesOf(const RealProgram& program, const std::string& name, const std::string& input)
 {
-    const Scratch scratch("tables_of_" + name, program);
+    const ScratchFolder scratch(fs::path("full_disk") / ("tables_of_" + name), {program.calibration});
     const ProgramRun run = runRealProgram(program.path, {scratch.work.string(), input});
     EXPECT_EQ(run.status, 0) << run.errors;
     return {contentOf(scratch.work / "PARBALL"), contentOf(scratch.work / "PAROVER")};
@@ -96,7 +71,7 @@ std::vector<rlim_t> cutPoints(const std::string& table)
 
 TEST(FullDisk, AWriteCutAtAnyPointOfPARBALLLeavesBothEarlierTablesByteForByte)
 {
-    for (const Program* program : {&odi, &t20}) {
+    for (const RealProgram* program : {&odi, &t20}) {
         const Tables earlier = tablesOf(*program, std::string("earlier_") + program->calibration,
                                         uninterruptedCase(program->quota, "250"));
         const std::string input = uninterruptedCase(program->quota, "170");
@@ -104,7 +79,9 @@ TEST(FullDisk, AWriteCutAtAnyPointOfPARBALLLeavesBothEarlierTablesByteForByte)
         ASSERT_NE(fresh.parBall, earlier.parBall);
         for (const rlim_t limit : cutPoints(fresh.parBall)) {
             SCOPED_TRACE(std::string(program->calibration) + " cut at " + std::to_string(limit));
-            const Scratch scratch(std::string("cut_") + program->calibration + "_" + std::to_string(limit), *program);
+            const ScratchFolder scratch(fs::path("full_disk") /
+                                            (std::string("cut_") + program->calibration + "_" + std::to_string(limit)),
+                                        {program->calibration});
             write(scratch.work / "PARBALL", earlier.parBall);
             write(scratch.work / "PAROVER", earlier.parOver);
             RunSettings settings{scratch.work.string(), input};
@@ -117,7 +94,8 @@ TEST(FullDisk, AWriteCutAtAnyPointOfPARBALLLeavesBothEarlierTablesByteForByte)
             EXPECT_EQ(namesIn(scratch.work), (std::set<std::string>{program->calibration, "PARBALL", "PAROVER"}));
         }
         // With room for the whole table the new tables replace the earlier.
-        const Scratch scratch(std::string("room_") + program->calibration, *program);
+        const ScratchFolder scratch(fs::path("full_disk") / (std::string("room_") + program->calibration),
+                                    {program->calibration});
         write(scratch.work / "PARBALL", earlier.parBall);
         write(scratch.work / "PAROVER", earlier.parOver);
         RunSettings settings{scratch.work.string(), input};
@@ -143,8 +121,8 @@ struct MemoryDiskRun {
 
 constexpr int noMemoryDisk = 77;
 
-bool runOnMemoryDisk(const Scratch& scratch, const Program& program, const Tables& earlier, const std::string& input,
-                     std::uint64_t room, MemoryDiskRun& result)
+bool runOnMemoryDisk(const ScratchFolder& scratch, const RealProgram& program, const Tables& earlier,
+                     const std::string& input, std::uint64_t room, MemoryDiskRun& result)
 {
     const fs::path after = scratch.root / "after";
     fs::create_directories(after);
@@ -194,11 +172,12 @@ TEST(FullDisk, ADiskThatFillsDuringEitherTableLeavesBothEarlierTables)
 
     for (std::uint64_t pages = 0; pages <= bothPages; ++pages) {
         SCOPED_TRACE(std::to_string(pages) + " pages free");
-        const Scratch scratch("memory_disk_" + std::to_string(pages), odi);
+        const ScratchFolder scratch(fs::path("full_disk") / ("memory_disk_" + std::to_string(pages)),
+                                    {odi.calibration});
         MemoryDiskRun result;
         if (!runOnMemoryDisk(scratch, odi, earlier, input, pages * page, result))
             GTEST_SKIP() << "this machine allows no private memory disk; the file-size limit cases stand in";
-        const std::set<std::string> expectedNames{"D502014", "PARBALL", "PAROVER", "filler"};
+        const std::set<std::string> expectedNames{odi.calibration, "PARBALL", "PAROVER", "filler"};
         EXPECT_EQ(result.names, expectedNames);
         if (pages == bothPages) {
             // Room for both: the new tables replace the earlier.
@@ -242,7 +221,7 @@ TEST(FullDisk, AFolderThatRefusesNewFilesHasItsTablesWrittenInPlaceAndPutBackOnF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(std::string("in_place_") + c.name, t20);
+        const ScratchFolder scratch(fs::path("full_disk") / (std::string("in_place_") + c.name), {t20.calibration});
         write(scratch.work / "PARBALL", c.earlier.parBall);
         write(scratch.work / "PAROVER", c.earlier.parOver);
         struct stat before {};
@@ -265,7 +244,7 @@ TEST(FullDisk, AFolderThatRefusesNewFilesHasItsTablesWrittenInPlaceAndPutBackOnF
         struct stat after {};
         ASSERT_EQ(stat((scratch.work / "PARBALL").c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
-        EXPECT_EQ(namesIn(scratch.work), (std::set<std::string>{"D202014", "PARBALL", "PAROVER"}));
+        EXPECT_EQ(namesIn(scratch.work), (std::set<std::string>{t20.calibration, "PARBALL", "PAROVER"}));
         if (!c.limit) {
             EXPECT_EQ(run.status, 0) << run.errors;
             EXPECT_EQ(contentOf(scratch.work / "PARBALL"), fresh.parBall);
@@ -296,7 +275,7 @@ TEST(FullDisk, AParFileThatIsASymbolicLinkKeepsItsLink)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(std::string("link_") + c.name, odi);
+        const ScratchFolder scratch(fs::path("full_disk") / (std::string("link_") + c.name), {odi.calibration});
         // PARBALL points into a folder of its own by a relative path,
         // PAROVER to a file beside the work folder by an absolute one.
         const fs::path tables = scratch.work / "tables";
@@ -331,7 +310,7 @@ TEST(FullDisk, AParFileThatIsASymbolicLinkKeepsItsLink)
 
 TEST(FullDisk, ANewTableTakesTheModeOfTheFileItReplaces)
 {
-    const Scratch scratch("mode", t20);
+    const ScratchFolder scratch(fs::path("full_disk") / "mode", {t20.calibration});
     write(scratch.work / "PARBALL", "earlier\n");
     write(scratch.work / "PAROVER", "earlier\n");
     fs::permissions(scratch.work / "PARBALL", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

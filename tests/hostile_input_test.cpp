@@ -24,10 +24,10 @@ namespace {
 
 // A whole run, with a check that no step made a not-a-number (the invalid
 // operation flag is raised by every operation that makes one).
-DialogueRun runWatchingForNotANumber(const MatchFormat& format, const std::string& input)
+MemoryRun runWatchingForNotANumber(const MatchFormat& format, const std::string& input)
 {
     feclearexcept(FE_ALL_EXCEPT);
-    DialogueRun run = runDialogue(format, input, smoothTable());
+    MemoryRun run = runInMemory(format, input, smoothTable());
     EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
     return run;
 }
@@ -84,11 +84,11 @@ class RefusedAtTheLimits : public ::testing::TestWithParam<RefusedEntry> {};
 TEST_P(RefusedAtTheLimits, RefusedWithTheQuestionsComplaintThenAccepted)
 {
     const RefusedEntry& c = GetParam();
-    const DialogueRun run = runWatchingForNotANumber(c.format, c.input);
+    const MemoryRun run = runWatchingForNotANumber(c.format, c.input);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(occurrences(run.out, c.complaint), c.refusals) << run.out;
-    EXPECT_NE(run.out.find(c.thenShown), std::string::npos) << run.out;
+    EXPECT_EQ(occurrences(run.console, c.complaint), c.refusals) << run.console;
+    EXPECT_NE(run.console.find(c.thenShown), std::string::npos) << run.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusedAtTheLimits, ::testing::ValuesIn(refusedEntries),
@@ -130,7 +130,7 @@ TEST(HostileNumbers, BeyondThirtyTwoBitsOrSinglePrecisionStopsWithOneClearLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DialogueRun run = runWatchingForNotANumber(odiFormat, c.input);
+        const MemoryRun run = runWatchingForNotANumber(odiFormat, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(occurrences(run.errors, "\n"), 1) << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
@@ -164,9 +164,9 @@ TEST(HostileNumbers, FiguresAtTheLimitsRunToTheEndAndShowAsterisks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DialogueRun run = runWatchingForNotANumber(c.format, c.input);
+        const MemoryRun run = runWatchingForNotANumber(c.format, c.input);
         EXPECT_EQ(run.status, 0) << run.errors;
-        EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+        EXPECT_NE(run.console.find(c.shown), std::string::npos) << run.console;
     }
 }
 
@@ -210,14 +210,9 @@ TEST(HostileNumbers, CalibrationEntriesMustBeFiniteDecimalNumbers)
          {"nan", "NAN", "inf", "-inf", "infinity", "0x1p3", "0X10", "1e39", "-3.5e38", "1d2", "12%"}) {
         SCOPED_TRACE(first);
         std::istringstream in(std::string(first) + ",2,3,4,5,6,7,8,9,10,11\n" + rest);
-        try {
-            readCalibrationTable(in, "D202014");
-            ADD_FAILURE() << "accepted";
-        } catch (const StopProgram& stop) {
-            const std::string message = stop.what();
-            EXPECT_NE(message.find("D202014"), std::string::npos) << message;
-            EXPECT_NE(message.find("record 1 "), std::string::npos) << message;
-        }
+        const std::string message = stopMessageOf([&] { readCalibrationTable(in, "D202014"); });
+        EXPECT_NE(message.find("D202014"), std::string::npos) << message;
+        EXPECT_NE(message.find("record 1 "), std::string::npos) << message;
     }
     // Too small to hold is still a number: it reads as 0.
     std::istringstream in("1e-50,2,3,4,5,6,7,8,9,10,-1e-60\n" + rest);
@@ -283,12 +278,12 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         feclearexcept(FE_ALL_EXCEPT);
-        const DialogueRun run = runDialogue(c.format, c.input, c.table);
+        const MemoryRun run = runInMemory(c.format, c.input, c.table);
         EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
         EXPECT_EQ(run.status, c.status) << run.errors;
         if (run.status == 0) {
             EXPECT_EQ(run.errors, "");
-            EXPECT_NE(run.out.find(c.said), std::string::npos);
+            EXPECT_NE(run.console.find(c.said), std::string::npos);
         } else {
             EXPECT_EQ(occurrences(run.errors, "\n"), 1) << run.errors;
             EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
@@ -308,12 +303,12 @@ TEST(HostileCalibration, WicketValuesBeyondSinglePrecisionParNeverMakeANotANumbe
     const CalibrationTable table =
         uniformTable([](int p) { return static_cast<float>(p); }, [](int, int) { return 3.0e38f; });
     feclearexcept(FE_ALL_EXCEPT);
-    const DialogueRun run =
-        runDialogue(odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
+    const MemoryRun run =
+        runInMemory(odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n5\ny\n35,0\n4\n35,0\n0\n140\nn\n", table);
     EXPECT_FALSE(fetestexcept(FE_INVALID)) << "a not-a-number was made on the way";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, std::string(figuresTooLargeMessage) + "\n");
-    EXPECT_EQ(occurrences(run.out, "rescheduled"), 0);
+    EXPECT_EQ(occurrences(run.console, "rescheduled"), 0);
 }
 
 }  // namespace
@@ -356,7 +351,7 @@ TEST(HostileBytes, EveryEntryStopsWithAShortPrintableMessageSayingWhy)
         for (const auto& [typing, bytes] : typings) {
             SCOPED_TRACE(std::string(entry) + ", " + typing);
             const std::string input = before + bytes + "\n";
-            const DialogueRun run = runDialogue(odiFormat, input, smoothTable());
+            const MemoryRun run = runInMemory(odiFormat, input, smoothTable());
             EXPECT_EQ(run.status, 1);
             ASSERT_FALSE(run.errors.empty());
             EXPECT_EQ(occurrences(run.errors, "\n"), 1);

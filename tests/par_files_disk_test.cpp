@@ -4,77 +4,24 @@
 // tables of an earlier run.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "support/dialogue.h"
 #include "support/file_content.h"
 #include "support/par_table_shape.h"
+#include "support/scratch_folder.h"
 #include "support/text_count.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string errors;
-};
-
-// A fresh scratch folder for one test: `work` is the program's working
-// folder, holding the calibration file of `program`; the typed input and
-// the captured output live beside it, so that `work` itself may be made
-// read-only.
-struct Scratch {
-    fs::path root;
-    fs::path work;
-
-    Scratch(const std::string& name, const char* calibrationName)
-        : root(fs::path(KARVO_TEST_SCRATCH) / name), work(root / "work")
-    {
-        std::error_code ignored;  // a read-only folder left by an interrupted run
-        fs::permissions(work, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(root);
-        fs::create_directories(work);
-        write(work / calibrationName, calibrationText(smoothTable()));
-    }
-
-    ProgramRun run(const char* program, const std::string& input) const
-    {
-        write(root / "input", input);
-        const std::string command = "cd '" + work.string() + "' && '" + program + "' <'" + (root / "input").string() +
-                                    "' >'" + (root / "stdout").string() + "' 2>'" + (root / "stderr").string() + "'";
-        const int raw = std::system(command.c_str());
-        ProgramRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = contentOf(root / "stdout");
-        result.errors = contentOf(root / "stderr");
-        return result;
-    }
-};
-
-struct Program {
-    const char* path;
-    const char* calibration;
-    const char* quota;
-};
-
-const Program odi{KARVO50_PROGRAM, "D502014", "50"};
-const Program t20{KARVO20_PROGRAM, "D202014", "20"};
-
 TEST(UnwritableParFiles, AFolderInTheWayStopsBeforeTheTitleScreenNamingTheFile)
 {
     struct Case {
         const char* name;
-        const Program& program;
+        const RealProgram& program;
         const char* folder;
     } const cases[] = {
         {"odi_parball_folder", odi, "PARBALL"},
@@ -84,11 +31,11 @@ TEST(UnwritableParFiles, AFolderInTheWayStopsBeforeTheTitleScreenNamingTheFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(std::string("folder_in_the_way_") + c.name, c.program.calibration);
+        const ScratchFolder scratch(std::string("folder_in_the_way_") + c.name, {c.program.calibration});
         fs::create_directory(scratch.work / c.folder);
-        const ProgramRun run = scratch.run(c.program.path, std::string("\n") + c.program.quota + "\nn\n100\nn\nn\nn\n");
+        const ProgramRun run = scratch.run(c.program, std::string("\n") + c.program.quota + "\nn\n100\nn\nn\nn\n");
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "") << "the title screen or more was shown";
+        EXPECT_EQ(scratch.shown(), "") << "the title screen or more was shown";
         EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
         EXPECT_NE(run.errors.find(c.folder), std::string::npos) << run.errors;
         EXPECT_TRUE(fs::is_directory(scratch.work / c.folder));
@@ -100,14 +47,14 @@ TEST(UnwritableParFiles, AReadOnlyFolderStopsBeforeTheTitleScreenNamingTheFile)
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root, for whom a read-only folder is still writable; "
                         "the folder-in-the-way cases cover the same stop";
-    for (const Program* program : {&odi, &t20}) {
+    for (const RealProgram* program : {&odi, &t20}) {
         SCOPED_TRACE(program->calibration);
-        const Scratch scratch(std::string("read_only_") + program->calibration, program->calibration);
+        const ScratchFolder scratch("read_only_" + program->calibration, {program->calibration});
         fs::permissions(scratch.work, fs::perms::owner_read | fs::perms::owner_exec);
-        const ProgramRun run = scratch.run(program->path, std::string("\n") + program->quota + "\nn\n100\nn\nn\nn\n");
+        const ProgramRun run = scratch.run(*program, std::string("\n") + program->quota + "\nn\n100\nn\nn\nn\n");
         fs::permissions(scratch.work, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "") << "the title screen or more was shown";
+        EXPECT_EQ(scratch.shown(), "") << "the title screen or more was shown";
         EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
         EXPECT_NE(run.errors.find("PARBALL"), std::string::npos) << run.errors;
         EXPECT_FALSE(fs::exists(scratch.work / "PARBALL"));
@@ -122,7 +69,7 @@ TEST(EndOfInputOnDisk, ParFilesHoldTheEarlierTablesOrOneWholeTable)
 {
     struct Case {
         const char* name;
-        const Program& program;
+        const RealProgram& program;
         std::string input;
         int parBallLines;  // 0: the files must still hold the earlier tables
         int parOverLines;
@@ -139,10 +86,10 @@ TEST(EndOfInputOnDisk, ParFilesHoldTheEarlierTablesOrOneWholeTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(std::string("end_of_input_") + c.name, c.program.calibration);
+        const ScratchFolder scratch(std::string("end_of_input_") + c.name, {c.program.calibration});
         write(scratch.work / "PARBALL", earlier);
         write(scratch.work / "PAROVER", earlier);
-        const ProgramRun run = scratch.run(c.program.path, c.input);
+        const ProgramRun run = scratch.run(c.program, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
         EXPECT_NE(run.errors.find("input ended"), std::string::npos) << run.errors;

@@ -7,6 +7,7 @@
 #include "second_innings/between_innings_target.h"
 #include "second_innings/revised_target.h"
 #include "support/dialogue.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 TEST(InterruptionBetweenInnings, FortyOversOf250Need213)
 {
-    const DialogueRun run = runDialogue(odiFormat, uninterruptedStart + "y\n40\nn\nn\n", workedExampleTable());
+    const MemoryRun run = runInMemory(odiFormat, uninterruptedStart + "y\n40\nn\nn\n", workedExampleTable());
     EXPECT_EQ(run.status, 0);
     const std::string expected = "  \n"
                                  "   Is there any interruption \n"
@@ -47,16 +48,16 @@ TEST(InterruptionBetweenInnings, FortyOversOf250Need213)
                                  "\n"
                                  "  The target score for Team-2 in 40 Overs = 213 Runs\n\n\n\n" +
                                  announcementLines;
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
-    EXPECT_EQ(linesOf(run.files.at("PARBALL")).size(), 3u + 240u);
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
+    EXPECT_EQ(linesOf(run.parFiles.at("PARBALL")).size(), 3u + 240u);
     // Plain par of 212.5 at the end of 40 overs: 212 in every column.
-    EXPECT_EQ(linesOf(run.files.at("PARBALL")).back(),
+    EXPECT_EQ(linesOf(run.parFiles.at("PARBALL")).back(),
               "  40      0     212   212   212   212   212   212   212   212   212   212");
 }
 
 TEST(InterruptionBetweenInnings, RefusalsAndZeroOvers)
 {
-    const DialogueRun run = runDialogue(odiFormat, uninterruptedStart + "y\n51\n-1\n0\nn\nn\n", workedExampleTable());
+    const MemoryRun run = runInMemory(odiFormat, uninterruptedStart + "y\n51\n-1\n0\nn\nn\n", workedExampleTable());
     EXPECT_EQ(run.status, 0);
     const std::string refusal = "  \n"
                                 "    Incorrect entry.....Please re-do\n"
@@ -66,7 +67,7 @@ TEST(InterruptionBetweenInnings, RefusalsAndZeroOvers)
                                  "  \n  Number of overs that team-2 gets [eg: 32] ->"
                                  "  \n\n  The target score for Team-2 in  0 Overs =   1 Runs\n\n\n\n" +
                                  announcementLines;
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
 }
 
 const std::string stoppageAt30For3 = "   \n"
@@ -83,8 +84,8 @@ const std::string penaltyQuestion = "  \n"
 
 TEST(InterruptionDuringChase, StoppageAt30Overs3DownRescheduledTo40WithPenalty5)
 {
-    const DialogueRun run =
-        runDialogue(odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\nn\nn\n", workedExampleTable());
+    const MemoryRun run =
+        runInMemory(odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\nn\nn\n", workedExampleTable());
     EXPECT_EQ(run.status, 0);
     const std::string expected = "   the batting of team-2 (y/n)->"
                                  "  \n" +
@@ -96,14 +97,14 @@ TEST(InterruptionDuringChase, StoppageAt30Overs3DownRescheduledTo40WithPenalty5)
                                  "  while team-2 is batting (y/n)->"
                                  " \n" +
                                  announcementLines + " \n  \n" + closingLines + anotherCasePrompt;
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
 
-    const auto parBall = linesOf(run.files.at("PARBALL"));
+    const auto parBall = linesOf(run.parFiles.at("PARBALL"));
     ASSERT_EQ(parBall.size(), 3u + 61u);
     EXPECT_EQ(parBall[0], " Overs    Balls              Par Scores corresponding to wickets");
     EXPECT_EQ(parBall[3].substr(0, 13 + 24), "  30      0       0     0     0   142");
     EXPECT_EQ(parBall.back(), "  40      0       0     0     0   212   212   212   212   212   212   212");
-    const auto parOver = linesOf(run.files.at("PAROVER"));
+    const auto parOver = linesOf(run.parFiles.at("PAROVER"));
     ASSERT_EQ(parOver.size(), 3u + 11u);
     EXPECT_EQ(parOver[3].substr(0, 4), "  30");
     EXPECT_EQ(parOver.back().substr(0, 4), "  40");
@@ -123,7 +124,7 @@ TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.actual);
-        const DialogueRun run = runDialogue(
+        const MemoryRun run = runInMemory(
             odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n30,0\n5\n" + c.actual + "\nn\n", workedExampleTable());
         EXPECT_EQ(run.status, 0);
         const std::string expected = "  The target score for team-2 In 30,0 Overs= 143 Runs\n"
@@ -133,11 +134,11 @@ TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
                                      "  INPUT THE ACTUAL SCORE OF TEAM-2->"
                                      "  \n" +
                                      std::string(c.declaration) + closingLines + anotherCasePrompt;
-        EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+        EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
         // Rows from over 30 ball 0 to the end of the 300-ball quota; the
         // columns below 3 wickets keep the first tables' plain par (150),
         // the others are the plain par plus the penalty.
-        const auto parBall = linesOf(run.files.at("PARBALL"));
+        const auto parBall = linesOf(run.parFiles.at("PARBALL"));
         ASSERT_EQ(parBall.size(), 3u + 121u);
         EXPECT_EQ(parBall[3], "  30      0     150   150   150   142   155   155   155   155   155   155");
     }
@@ -147,23 +148,23 @@ TEST(InterruptionDuringChase, TwoStoppagesCompound)
 {
     // First: 30 overs, 3 down, cut to 40 overs, penalty 5 (as above). Then
     // 35 overs, 3 down, cut to 38 overs, penalty total still 5.
-    const DialogueRun run = runDialogue(
+    const MemoryRun run = runInMemory(
         odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\ny\n35,0\n3\n38,0\n5\nn\nn\n", workedExampleTable());
     EXPECT_EQ(run.status, 0);
     // After the carry-over: quota 240, par total 207.25, anchor 137.5 runs at
     // 71.875 percent (column 3 at 75 percent). At 210 balls (87.5 percent):
     // column 3 reads 55 + 45 * 27.5 / 40 = 85.9375, so the par there is
     // 137.5 + 69.75 * (85.9375 - 71.875) / 28.125 = 172.375.
-    EXPECT_NE(run.out.find("  The target score for team-2 In 38,0 Overs= "), std::string::npos) << run.out;
-    const auto parBall = linesOf(run.files.at("PARBALL"));
+    EXPECT_NE(run.console.find("  The target score for team-2 In 38,0 Overs= "), std::string::npos) << run.console;
+    const auto parBall = linesOf(run.parFiles.at("PARBALL"));
     ASSERT_EQ(parBall.size(), 3u + 19u);                                           // 210 to 228 balls
     EXPECT_EQ(parBall[3].substr(0, 37), "  35      0       0     0     0   177");  // 172.375 + 5
 }
 
 TEST(InterruptionDuringChase, EveryRefusal)
 {
-    const DialogueRun run =
-        runDialogue(odiFormat,
+    const MemoryRun run =
+        runInMemory(odiFormat,
                     uninterruptedStart + "n\ny\n"
                                          "51,0\n-1,5\n30,0\n"  // beyond the quota, before the start
                                          "10\n-1\n3\n"         // 10 wickets, fewer than none
@@ -175,14 +176,9 @@ TEST(InterruptionDuringChase, EveryRefusal)
     EXPECT_EQ(run.status, 0);
     const std::string stoppageRefusal = "  \n    Incorrect entry......Please re-do\n  \n";
     const std::string rescheduleRefusal = "  \n     Incorrect entry........Please re-do\n  \n";
-    const std::string out = run.out;
-    auto count = [&](const std::string& what) {
-        int n = 0;
-        for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count(stoppageRefusal), 6);
-    EXPECT_EQ(count(rescheduleRefusal), 3);
+    const std::string out = run.console;
+    EXPECT_EQ(occurrences(out, stoppageRefusal), 6);
+    EXPECT_EQ(occurrences(out, rescheduleRefusal), 3);
     EXPECT_NE(out.find("  while team-2 is batting (y/n)-> \n    Incorrect selection, Please re-do\n  \n"
                        "   Is there any further interruption\n"),
               std::string::npos)
@@ -191,8 +187,8 @@ TEST(InterruptionDuringChase, EveryRefusal)
 
 TEST(InterruptionDuringChase, StoppageAtTheLastBallAsksThePenaltyOnce)
 {
-    const DialogueRun run =
-        runDialogue(odiFormat, uninterruptedStart + "n\ny\n50,0\n4\n7\n200\nn\n", workedExampleTable());
+    const MemoryRun run =
+        runInMemory(odiFormat, uninterruptedStart + "n\ny\n50,0\n4\n7\n200\nn\n", workedExampleTable());
     EXPECT_EQ(run.status, 0);
     // Par at the end is 250 for every column, plus 7 penalty runs.
     const std::string expected = "  Number of wickets lost at interruption->" + penaltyQuestion +
@@ -204,8 +200,8 @@ TEST(InterruptionDuringChase, StoppageAtTheLastBallAsksThePenaltyOnce)
                                  "  INPUT THE ACTUAL SCORE OF TEAM-2->"
                                  "  \n"
                                  "  Team-1 wins by  57 Run(s)\n";
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
-    const auto parOver = linesOf(run.files.at("PAROVER"));
+    EXPECT_NE(run.console.find(expected), std::string::npos) << run.console;
+    const auto parOver = linesOf(run.parFiles.at("PAROVER"));
     ASSERT_EQ(parOver.size(), 4u);
     EXPECT_EQ(parOver[3], "  50      0     250   250   250   250   257   257   257   257   257   257");
 }
@@ -213,16 +209,16 @@ TEST(InterruptionDuringChase, StoppageAtTheLastBallAsksThePenaltyOnce)
 TEST(InterruptionDuringChase, LaterStoppageAtTheLastBallGoesStraightToTheResult)
 {
     const std::map<std::string, std::string> untouched;
-    const DialogueRun run = runDialogue(
-        odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\ny\n40,0\n4\nn\n190\nn\n", workedExampleTable());
+    const MemoryRun run = runInMemory(odiFormat, uninterruptedStart + "n\ny\n30,0\n3\n40,0\n5\ny\n40,0\n4\nn\n190\nn\n",
+                                      workedExampleTable());
     EXPECT_EQ(run.status, 0);
     // The tables of the case stand: PARBALL still ends at over 50.
-    EXPECT_EQ(linesOf(run.files.at("PARBALL")).back().substr(0, 4), "  50");
-    EXPECT_NE(run.out.find("  The target score for team-2 In 40,0 Overs= "), std::string::npos);
-    EXPECT_NE(run.out.find("   Is there any further interruption\n  while team-2 is batting (y/n)-> \n  \n"
-                           "  INPUT THE ACTUAL SCORE OF TEAM-2->"),
+    EXPECT_EQ(linesOf(run.parFiles.at("PARBALL")).back().substr(0, 4), "  50");
+    EXPECT_NE(run.console.find("  The target score for team-2 In 40,0 Overs= "), std::string::npos);
+    EXPECT_NE(run.console.find("   Is there any further interruption\n  while team-2 is batting (y/n)-> \n  \n"
+                               "  INPUT THE ACTUAL SCORE OF TEAM-2->"),
               std::string::npos)
-        << run.out;
+        << run.console;
 }
 
 }  // namespace

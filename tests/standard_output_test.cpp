@@ -14,30 +14,24 @@
 #include "support/file_content.h"
 #include "support/par_table_shape.h"
 #include "support/program_run.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// What the par files held before the run.
+const std::string earlier = "tables of an earlier run\n";
+
 // A fresh scratch folder: `work` with the calibration file of both programs
 // and the par files of an earlier run.
-struct Scratch {
-    fs::path root;
-    fs::path work;
-
-    explicit Scratch(const std::string& name)
-        : root(fs::path(KARVO_TEST_SCRATCH) / "standard_output" / name), work(root / "work")
-    {
-        fs::remove_all(root);
-        fs::create_directories(work);
-        for (const char* calibration : {"D502014", "D202014"})
-            write(work / calibration, calibrationText(smoothTable()));
-        write(work / "PARBALL", earlier);
-        write(work / "PAROVER", earlier);
-    }
-
-    static inline const std::string earlier = "tables of an earlier run\n";
-};
+ScratchFolder scratchWithEarlierTables(const std::string& name)
+{
+    ScratchFolder scratch(fs::path("standard_output") / name, {odi.calibration, t20.calibration});
+    write(scratch.work / "PARBALL", earlier);
+    write(scratch.work / "PAROVER", earlier);
+    return scratch;
+}
 
 const std::string outputLost = std::string(outputLostMessage) + "\n";
 const std::string wholeCase = "\n50\nn\n250\nn\nn\nn\n";
@@ -60,7 +54,7 @@ TEST(StandardOutput, OutputThatCannotBeWrittenIsReportedWithStatusOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(c.name);
+        const ScratchFolder scratch = scratchWithEarlierTables(c.name);
         RunSettings settings(scratch.work.string(),
                              c.program == std::string(KARVO20_PROGRAM) ? "\n20\nn\n150\nn\nn\nn\n" : wholeCase);
         settings.output = c.output == "log" ? (scratch.root / "log").string() : c.output;
@@ -70,8 +64,8 @@ TEST(StandardOutput, OutputThatCannotBeWrittenIsReportedWithStatusOne)
         EXPECT_EQ(run.errors, outputLost);
         // The program stopped at its first read after the loss, long before
         // the par files were written; nothing went into them.
-        EXPECT_EQ(contentOf(scratch.work / "PARBALL"), Scratch::earlier);
-        EXPECT_EQ(contentOf(scratch.work / "PAROVER"), Scratch::earlier);
+        EXPECT_EQ(contentOf(scratch.work / "PARBALL"), earlier);
+        EXPECT_EQ(contentOf(scratch.work / "PAROVER"), earlier);
     }
 }
 
@@ -94,7 +88,7 @@ TEST(StandardInput, AHugeLineIsReadThroughAndDroppedOrRefusedAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Scratch scratch(std::string("huge_line_") + c.name);
+        const ScratchFolder scratch = scratchWithEarlierTables(std::string("huge_line_") + c.name);
         RunSettings settings(scratch.work.string(), c.before);
         settings.hugeLineBytes = std::uint64_t{64} << 20;
         settings.afterHugeLine = c.after;

@@ -10,13 +10,11 @@
 
 #include <fenv.h>
 
-#include <sstream>
 #include <string>
 
 #include "curves/calibration_table.h"
 #include "driver/calibration_search.h"
-#include "driver/case_flow.h"
-#include "driver/memory_par_files.h"
+#include "driver/memory_run.h"
 #include "fuzz_check.h"
 #include "support/par_table_shape.h"
 #include "support/stop_message.h"
@@ -39,22 +37,15 @@ struct TrapNotANumber {
 
 inline void checkDialogueRun(const MatchFormat& format, const std::string& typed, const CalibrationTable& table)
 {
-    std::istringstream in(typed);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Console console(in, out);
-    MemoryParScoreFiles files;
     const std::string earlier = "tables of an earlier run\n";
-    files.files = {{"PARBALL", earlier}, {"PAROVER", earlier}};
-    CalibrationStore calibration([&table] { return table; });
-
-    int status = 0;
+    MemoryRun run;
     {
         TrapNotANumber trap;
-        status = runCases(format, console, files, calibration, errors);
+        run = runInMemory(format, typed, table, {{"PARBALL", earlier}, {"PAROVER", earlier}});
     }
 
-    const std::string message = errors.str();
+    const int status = run.status;
+    const std::string& message = run.errors;
     if (status == 0) {
         fuzzCheck(message.empty(), "status 0 with a message", message);
     } else {
@@ -64,7 +55,7 @@ inline void checkDialogueRun(const MatchFormat& format, const std::string& typed
         const std::string fault = stopMessageFault(message.substr(0, message.size() - 1), typed);
         fuzzCheck(fault.empty(), ("stop message: " + fault).c_str(), message);
     }
-    for (const auto& [name, content] : files.files) {
+    for (const auto& [name, content] : run.parFiles) {
         fuzzCheck(name == "PARBALL" || name == "PAROVER", "a file other than the par files", name);
         if (content != earlier) {
             const std::string fault = parTableFault(name, content);

@@ -2,40 +2,24 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
-#include "driver/case_flow.h"
-#include "driver/memory_par_files.h"
-
-DialogueRun runDialogue(const MatchFormat& format, const std::string& input, const CalibrationTable& table,
-                        std::map<std::string, std::string> filesBefore)
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Console console(in, out);
-    MemoryParScoreFiles files;
-    files.files = std::move(filesBefore);
-    CalibrationStore calibration([&table] { return table; });
-    DialogueRun run;
-    run.status = runCases(format, console, files, calibration, errors);
-    run.out = out.str();
-    run.errors = errors.str();
-    run.files = files.files;
-    return run;
-}
-
-CalibrationTable uniformTable(const std::function<float(int)>& progress,
-                              const std::function<float(int, int)>& wicketPar)
+CalibrationTable tableOfBands(const std::function<float(int, int)>& progress,
+                              const std::function<float(int, int, int)>& wicketPar)
 {
     CalibrationTable table;
     for (int band = 1; band <= calibrationBands; ++band)
         for (int p = 1; p <= rowsPerBand; ++p) {
             auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
-            row[0] = progress(p);
-            for (int w = 0; w < 10; ++w) row[static_cast<std::size_t>(w + 1)] = wicketPar(w, p);
+            row[0] = progress(band, p);
+            for (int w = 0; w < wicketColumns; ++w) row[static_cast<std::size_t>(w + 1)] = wicketPar(band, w, p);
         }
     return table;
+}
+
+CalibrationTable uniformTable(const std::function<float(int)>& progress,
+                              const std::function<float(int, int)>& wicketPar)
+{
+    return tableOfBands([&](int, int p) { return progress(p); }, [&](int, int w, int p) { return wicketPar(w, p); });
 }
 
 float throughKnots(std::initializer_list<std::pair<int, float>> knots, int percent)
@@ -53,20 +37,17 @@ float throughKnots(std::initializer_list<std::pair<int, float>> knots, int perce
 
 CalibrationTable smoothTable()
 {
-    CalibrationTable table;
-    for (int band = 1; band <= calibrationBands; ++band)
-        for (int p = 1; p <= rowsPerBand; ++p) {
-            auto& row = table.rows[static_cast<std::size_t>((band - 1) * rowsPerBand + p - 1)];
+    // Four decimals, as a calibration file holds them.
+    const auto fourDecimals = [](double value) { return static_cast<float>(std::round(value * 1e4) / 1e4); };
+    return tableOfBands(
+        [&](int band, int p) {
             const double scale = 30.0 + 10.0 * band;
-            const double progress = 100.0 * (1.0 - std::exp(-p / scale)) / (1.0 - std::exp(-100.0 / scale));
-            row[0] = static_cast<float>(std::round(progress * 1e4) / 1e4);
-            for (int w = 0; w < 10; ++w) {
-                const double x = p / 100.0;
-                const double par = p == 100 ? 100.0 : 100.0 * std::pow(x, 1.0 + 0.25 * w - 0.05 * band);
-                row[static_cast<std::size_t>(w + 1)] = static_cast<float>(std::round(par * 1e4) / 1e4);
-            }
-        }
-    return table;
+            return fourDecimals(100.0 * (1.0 - std::exp(-p / scale)) / (1.0 - std::exp(-100.0 / scale)));
+        },
+        [&](int band, int w, int p) {
+            const double x = p / 100.0;
+            return fourDecimals(p == 100 ? 100.0 : 100.0 * std::pow(x, 1.0 + 0.25 * w - 0.05 * band));
+        });
 }
 
 std::string calibrationText(const CalibrationTable& table)
@@ -81,13 +62,6 @@ std::string calibrationText(const CalibrationTable& table)
         text += "\n";
     }
     return text;
-}
-
-std::string afterFirstPrompt(const std::string& out)
-{
-    const std::string marker = "etc.]->";
-    const auto at = out.find(marker);
-    return at == std::string::npos ? out : out.substr(at + marker.size());
 }
 
 const std::string announcementLines = "  \n"

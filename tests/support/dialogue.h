@@ -1,23 +1,17 @@
 #pragma once
-// Drives a whole run of one program in memory: the typed lines in, the
-// console output, the error stream, the exit status and the par files out.
+// Calibration tables made for the tests, and console texts that many
+// whole-run tests share. A whole run in memory is runInMemory.
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "curves/calibration_table.h"
-#include "driver/match_format.h"
+#include "driver/memory_run.h"
 
-struct DialogueRun {
-    std::string out;
-    std::string errors;
-    int status = 0;
-    std::map<std::string, std::string> files;
-};
-
-DialogueRun runDialogue(const MatchFormat& format, const std::string& input, const CalibrationTable& table,
-                        std::map<std::string, std::string> filesBefore = {});
+// A calibration table from its values: progress by band (1 to 6) and whole
+// percent, wicket par by band, wickets lost and whole percent.
+CalibrationTable tableOfBands(const std::function<float(int band, int percent)>& progress,
+                              const std::function<float(int band, int wickets, int percent)>& wicketPar);
 
 // A calibration table whose six bands are all the same, so every derivation
 // gives exactly these curves: progress and wicket values by whole percent.
@@ -31,10 +25,6 @@ float throughKnots(std::initializer_list<std::pair<int, float>> knots, int perce
 CalibrationTable smoothTable();
 // The same table as calibration file text.
 std::string calibrationText(const CalibrationTable& table);
-
-// The output of the title screen and the quota entry, which every transcript
-// starts with, is long; tests compare from the first question on.
-std::string afterFirstPrompt(const std::string& out);
 
 // Console texts that many dialogues share: the seven lines announcing the
 // par score files, the closing lines and the question that ends every case.

@@ -6,10 +6,24 @@
 // reaches the terminal whole. Used by the tests and the fuzz targets alike.
 
 #include <cstddef>
+#include <functional>
 #include <regex>
 #include <string>
 
 #include "ground/quoted_entry.h"
+#include "ground/stop.h"
+
+// The message `action` stops the program with, or "" when it runs through
+// (every stop has a message).
+inline std::string stopMessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const StopProgram& stop) {
+        return stop.what();
+    }
+    return "";
+}
 
 struct StopMessage {
     std::string fault;   // empty when the message is as it must be
