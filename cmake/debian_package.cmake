@@ -50,6 +50,10 @@ else()
   install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(FILES ${karvo_package_doc_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian reports of the package that is not so (the file says why); it
+# is read only by lintian and is harmless in any other installed tree.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME karvo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karvo)
