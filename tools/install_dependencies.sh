@@ -14,7 +14,12 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev emscripten chromium nodejs npm ca-certificates $*"
+packages="libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev emscripten chromium ca-certificates $*"
+# Node and npm may come from elsewhere than Debian (a newer Node brings its
+# own npm and conflicts with Debian's): only when the commands are missing
+# are Debian's packages installed.
+command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
 
 if ! command -v dpkg >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install_dependencies: not a Debian or Ubuntu system; install these (or your system's" \
