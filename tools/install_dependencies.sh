@@ -7,19 +7,28 @@
 # directly, otherwise with sudo when there is one.
 #
 #   tools/install_dependencies.sh [more Debian packages]
+#   tools/install_dependencies.sh --only <Debian packages>
 #
-# Further Debian packages may be named, installed with the rest when missing
+# Further Debian packages may be named, installed with the rest when missing.
+# With --only, just the packages named are installed, and nothing from npm
 # (making the Debian package needs dpkg-dev and file:
-# tools/install_dependencies.sh dpkg-dev file).
+# tools/install_dependencies.sh --only dpkg-dev file).
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev emscripten chromium ca-certificates $*"
-# Node and npm may come from elsewhere than Debian (a newer Node brings its
-# own npm and conflicts with Debian's): only when the commands are missing
-# are Debian's packages installed.
-command -v node >/dev/null 2>&1 || packages="$packages nodejs"
-command -v npm >/dev/null 2>&1 || packages="$packages npm"
+if [ "${1:-}" = --only ]; then
+  shift
+  only=yes
+  packages="$*"
+else
+  only=no
+  packages="libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev emscripten chromium ca-certificates $*"
+  # Node and npm may come from elsewhere than Debian (a newer Node brings its
+  # own npm and conflicts with Debian's): only when the commands are missing
+  # are Debian's packages installed.
+  command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+  command -v npm >/dev/null 2>&1 || packages="$packages npm"
+fi
 
 if ! command -v dpkg >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install_dependencies: not a Debian or Ubuntu system; install these (or your system's" \
@@ -50,8 +59,9 @@ if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
   $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing </dev/null
 else
-  echo "install_dependencies: the Debian packages the tests need are installed"
+  echo "install_dependencies: the Debian packages asked for are installed"
 fi
+[ "$only" = no ] || exit 0
 
 # playwright-core for the browser tests, from the npm registry at the version
 # locked in web/package-lock.json; installed again only when the lock changes.

@@ -8,7 +8,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     find_program(karvo_package_tool_${tool} ${tool})
     if(NOT karvo_package_tool_${tool})
       message(FATAL_ERROR "${tool} is not installed, so the package's dependencies cannot be worked out. "
-                          "Install dpkg-dev and file (tools/install_dependencies.sh dpkg-dev file) and run cpack again.")
+                          "Install dpkg-dev and file (tools/install_dependencies.sh --only dpkg-dev file) and run cpack again.")
     endif()
   endforeach()
 endif()
