@@ -53,11 +53,23 @@ if [ -n "$missing" ]; then
     echo "install_dependencies: run this script as root, or install them as root: apt-get install$missing" >&2
     exit 1
   fi
-  echo "install_dependencies: installing the missing Debian packages:$missing"
-  # shellcheck disable=SC2086  # one word a package
   $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  # shellcheck disable=SC2086
-  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing </dev/null
+  # A package this system's sources do not offer (Ubuntu has no `chromium`,
+  # only a snap) is named and passed over: the configure line then says what
+  # is left out for want of it.
+  available=""
+  for package in $missing; do
+    if apt-cache show --no-all-versions "$package" >/dev/null 2>&1; then
+      available="$available $package"
+    else
+      echo "install_dependencies: $package is not offered by this system's package sources; passed over" >&2
+    fi
+  done
+  if [ -n "$available" ]; then
+    echo "install_dependencies: installing the missing Debian packages:$available"
+    # shellcheck disable=SC2086  # one word a package
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $available </dev/null
+  fi
 else
   echo "install_dependencies: the Debian packages asked for are installed"
 fi
