@@ -5,14 +5,14 @@
 # changelog. The calibration tool, the tests and the benchmarks are for
 # development and are never installed.
 
-install(TARGETS karvo50 karvo20 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${karvo_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (`cmake --install --strip`, and the package) also takes
 # out the compiler's notes, the sections the distributions' own strip takes
 # out (.comment and .note).
 if(CMAKE_STRIP)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-      foreach(program karvo50 karvo20)
+      foreach(program ${karvo_programs})
         set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                                 \"\${installed}\" RESULT_VARIABLE status)
@@ -33,20 +33,17 @@ set(karvo_man_dir ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
 find_program(KARVO_GZIP gzip)
 mark_as_advanced(KARVO_GZIP)
 set(karvo_man_pages "")
-foreach(program karvo50 karvo20)
-  if(program STREQUAL "karvo50")
-    set(MAN_OVERS 50)
-    set(MAN_KIND ODI)
-    set(MAN_CALIBRATION D502014)
-    set(MAN_OTHER karvo20)
-    set(MAN_OTHER_OVERS 20)
-  else()
-    set(MAN_OVERS 20)
-    set(MAN_KIND T20)
-    set(MAN_CALIBRATION D202014)
-    set(MAN_OTHER karvo50)
-    set(MAN_OTHER_OVERS 50)
-  endif()
+foreach(format IN LISTS karvo_match_formats)
+  set(program ${karvo_${format}_program})
+  set(MAN_OVERS ${karvo_${format}_max_overs})
+  string(TOUPPER ${format} MAN_KIND)
+  set(MAN_CALIBRATION ${karvo_${format}_calibration})
+  # The page of each program points to the other format's program.
+  set(other_formats ${karvo_match_formats})
+  list(REMOVE_ITEM other_formats ${format})
+  list(GET other_formats 0 other)
+  set(MAN_OTHER ${karvo_${other}_program})
+  set(MAN_OTHER_OVERS ${karvo_${other}_max_overs})
   set(MAN_PROGRAM ${program})
   string(TOUPPER ${program} MAN_TITLE)
   configure_file(docs/man/karvo.1.in ${karvo_man_dir}/${program}.1 @ONLY)
