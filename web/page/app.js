@@ -1,7 +1,7 @@
 // The page: the form, the engine run on every completed entry, and what it
 // shows.
 
-import { ballsPerOver, checkCase, emptyCase, parseOvers } from './case_script.js';
+import { ballsPerOver, checkCase, emptyCase, formats, parseOvers } from './case_script.js';
 import { readFigures, readParRows, readResult, readTarget } from './console_reading.js';
 import { drawParChart } from './par_chart.js';
 import { caseFromAddress, caseToAddress, matchKeys } from './case_address.js';
@@ -315,8 +315,8 @@ function summarise(c, results) {
     Object.assign(document.createElement('dt'), { textContent: k }),
     Object.assign(document.createElement('dd'), { textContent: v }),
   ]));
-  $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${c.format === 20 ? 'karvo20' : 'karvo50'} arithmetic), ` +
-    `calibration file ${c.format === 20 ? 'D202014' : 'D502014'}; the figures are the program's own.`;
+  $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${formats[c.format].program} arithmetic), ` +
+    `calibration file ${formats[c.format].calibrationFile}; the figures are the program's own.`;
 }
 
 // ---- one update -------------------------------------------------------------

@@ -7,10 +7,12 @@
 // for the program's field) and refuses negative runs, penalty runs and scores.
 // A clash between two entries is blamed on the one typed last.
 
+import { formats } from './formats.js';
+
 export const ballsPerOver = 6;
 export const mostWickets = 9;
 export const mostTeam1Stoppages = 32;
-export const formats = { 50: { maxOvers: 50 }, 20: { maxOvers: 20 } };
+export { formats };
 // The widths of the program's fields that a typed figure can overflow: the
 // target of three figures, and the balls of a rescheduling of one.
 const widestTarget = 999;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "curves/calibration_table.h"
-#include "driver/case_flow.h"
-#include "driver/memory_par_files.h"
+#include "driver/match_format.h"
+#include "driver/memory_run.h"
 #include "driver/par_files.h"
 #include "embedded_calibrations.h"
 
@@ -18,33 +18,30 @@ constexpr std::string_view actualScorePrompt = "INPUT THE ACTUAL SCORE OF TEAM-2
 // Declines the next case, so that the driver returns after one.
 constexpr std::string_view noMoreCases = "n\n";
 
-CaseRun runScript(const MatchFormat& format, const std::string& calibrationFile, const std::string& script)
+CaseRun runScript(const MatchFormat& format, std::string_view calibrationFile, const std::string& script)
 {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream errors;
-    Console console(in, out);
-    MemoryParScoreFiles files;
-    CalibrationStore calibration([&] {
-        std::istringstream table(calibrationFile);
+    const MemoryRun run = runInMemory(format, script, [&] {
+        std::istringstream table{std::string(calibrationFile)};
         return readCalibrationTable(table, std::string(format.calibrationFileName));
     });
-    CaseRun run;
-    run.status = runCases(format, console, files, calibration, errors);
-    run.console = out.str();
-    run.errors = errors.str();
-    run.parBall = files.files[std::string(parBallFileName)];
-    run.parOver = files.files[std::string(parOverFileName)];
-    return run;
+    return {run.console, run.errors, run.parFile(parBallFileName), run.parFile(parOverFileName), run.status};
+}
+
+// The format whose innings has `overs`; the page offers only the formats'
+// own figures, and anything else is read as the first (50 overs).
+const MatchFormat& formatOf(int overs)
+{
+    for (const MatchFormat* format : matchFormats)
+        if (format->maxOvers == overs) return *format;
+    return *matchFormats[0];
 }
 
 }  // namespace
 
 CaseRun runCase(int overs, const std::string& answers, const std::string& actualScore)
 {
-    const bool odi = overs == 50;
-    const MatchFormat& format = odi ? odiFormat : t20Format;
-    const std::string calibrationFile(odi ? embeddedOdiCalibration() : embeddedT20Calibration());
+    const MatchFormat& format = formatOf(overs);
+    const std::string_view calibrationFile = embeddedCalibration(format.calibrationFileName);
 
     // The driver is deterministic, so a second run with the score in its place
     // repeats the first up to the question and then answers it.

@@ -4,5 +4,6 @@
 
 #include <string_view>
 
-std::string_view embeddedOdiCalibration();
-std::string_view embeddedT20Calibration();
+// The bytes of the calibration file `name` (as a format names it), "" for a
+// file the build did not embed.
+std::string_view embeddedCalibration(std::string_view name);
