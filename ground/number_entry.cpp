@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <type_traits>
 #include <limits>
+#include <type_traits>
 
 #include "ground/quoted_entry.h"
 #include "ground/stop.h"
