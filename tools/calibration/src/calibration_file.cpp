@@ -75,9 +75,9 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
                                     ? options.typicalTotal
                                     : furtherRuns(model, levelFor(model, 1.0), 0.5).even[quota][0];
 
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         Band& band = set.bands[b];
-        band.level = kBandLevels[b];
+        band.level = bandLevels[b];
         band.totalRuns = band.level * set.progressAtFull / 100.0;
         // The band's level: the model whose full innings has median total
         // totalRuns, so that team-1's total T picks the band of sides that
@@ -87,7 +87,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // the curves would level off for half the innings. There the hazard
         // is held at band 5's and the extra runs come from the rate alone;
         // as the curves are ratios of runs, band 6 then has band 5's shape.
-        const double hazardCap = b == kBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
+        const double hazardCap = b == calibrationBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
         band.model = levelForTotal(model, band.totalRuns, 0.5, hazardCap);
         const double full = furtherRuns(model, band.model, 0.5).even[quota][0];
         // The conditions of the chase: team-1's total shrunk toward the
@@ -99,7 +99,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         if (shrink == 1.0) {
             band.chase = band.model;
         } else {
-            const double chaseCap = b == kBands - 1 ? set.bands[b - 1].chase.hazardFactor : 1e300;
+            const double chaseCap = b == calibrationBands - 1 ? set.bands[b - 1].chase.hazardFactor : 1e300;
             band.chase = levelForTotal(model, band.chaseTotal, 0.5, chaseCap);
         }
         // Further runs that the side batting second makes with chance

@@ -50,15 +50,10 @@ int shownTarget(std::int32_t target, int width)
     return integerField(target, width).front() == '*' ? -1 : target;
 }
 
-// The widths of the target fields: between the innings and in the chase, and
-// after team-1's innings was cut short.
-constexpr int kChaseTargetWidth = 3;
-constexpr int kFirstInningsTargetWidth = 5;
-
 }  // namespace
 
 TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText)
-    : quotaBalls_(formatInfo(format).quotaBalls)
+    : quotaBalls_(formatInfo(format).quotaBalls), widths_(matchFormat(format).targetWidths)
 {
     std::istringstream in(calibrationText);
     table_ = readCalibrationTable(in, formatInfo(format).calibrationName);
@@ -77,7 +72,7 @@ int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, i
         const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, ballsPerOver * rescheduledOvers - stopBalls, 0);
-        return shownTarget(revised.revisedTarget, kChaseTargetWidth);
+        return shownTarget(revised.revisedTarget, widths_.chase);
     } catch (const StopProgram&) {
         return -1;
     }
@@ -91,7 +86,7 @@ int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const
         cometd(parTotal, quotaBalls_, table_, curves);
         const float quotaProgress = progressOfQuota(curves.progress, quotaBalls_);
         const float ratio = resourceRatioOfBallsGiven(curves.progress, ballsPerOver * oversGiven, quotaProgress);
-        return shownTarget(reducedTarget(parTotal, ratio).target, kChaseTargetWidth);
+        return shownTarget(reducedTarget(parTotal, ratio).target, widths_.betweenInnings);
     } catch (const StopProgram&) {
         return -1;
     }
@@ -107,11 +102,9 @@ int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicket
         Team1Stoppages stoppages;
         stoppages.records[0] = recordStoppage(stopBalls, quotaBalls_, wicketsLost, stopBalls);
         stoppages.count = 1;
-        float parTotal = 0.0f;
-        std::int32_t quotaBalls = quotaBalls_;
-        const SettledTarget settled = settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_,
-                                                               parTotal, quotaBalls, table_, curves);
-        return shownTarget(settled.targetRuns, kFirstInningsTargetWidth);
+        const SettledTarget settled =
+            settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_, table_, curves);
+        return shownTarget(settled.targetRuns, widths_.firstInnings);
     } catch (const StopProgram&) {
         return -1;
     }

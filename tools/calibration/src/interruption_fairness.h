@@ -38,6 +38,7 @@ public:
 private:
     CalibrationTable table_;
     std::int32_t quotaBalls_;
+    TargetFieldWidths widths_;
 };
 
 // The virtual interruptions of every uninterrupted match of `judged` with a

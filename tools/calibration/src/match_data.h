@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "driver/match_format.h"
+
 namespace calib {
 
 enum class Format { odi, t20 };
 
-// Overs per side, balls per innings and the file names of one format.
+// The programs' own description of the format: overs, balls per innings,
+// calibration file name, band levels and the widths its targets are shown in.
+const MatchFormat& matchFormat(Format format);
+
+// Overs per side, balls per innings and the file names of one format, as
+// matchFormat describes them, with the tag of the format's data files.
 struct FormatInfo {
     Format format;
     int overs;                    // 50 or 20

@@ -181,8 +181,8 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
         const auto [left, top] = slot(0);
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, "progress, all bands",
                                        "percent of a 300-ball innings", "percent of the total", 20, 20);
-        for (int b = 0; b < kBands; ++b) {
-            const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        for (int b = 0; b < calibrationBands; ++b) {
+            const float level = static_cast<float>(bandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
             curves.derive(level, info.quotaBalls);
             std::vector<std::pair<double, double>> points;
             for (int q = 0; q <= 100; ++q) {
@@ -195,12 +195,12 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
             svg.text(p.px(fullPercent) + 3, top + 12, "20 overs", 9);
         }
     }
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         const auto [left, top] = slot(b + 1);
-        const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        const float level = static_cast<float>(bandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
         curves.derive(level, info.quotaBalls);
         char title[120];
-        std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, kBandLevels[b],
+        std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, bandLevels[b],
                       format == Format::odi ? "50-over" : "20-over", level);
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, title, "percent of the innings' quota",
                                        "par, percent of the total", 20, 20);
@@ -213,9 +213,9 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
         }
     }
     double y = 840;
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         char label[80];
-        std::snprintf(label, sizeof label, "progress, band %d (level %.0f)", b + 1, kBandLevels[b]);
+        std::snprintf(label, sizeof label, "progress, band %d (level %.0f)", b + 1, bandLevels[b]);
         svg.legend(70 + (b % 3) * 300, y + (b / 3) * 18, bandColour(b), label);
     }
     for (int wk = 0; wk < 10; ++wk) {
