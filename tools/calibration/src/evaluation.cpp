@@ -10,6 +10,7 @@
 
 #include "csv_table.h"
 #include "logistic_model.h"
+#include "wicket_groups.h"
 
 namespace calib {
 
@@ -80,22 +81,14 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
         const double venueLevel =
             (venue.first - match.firstTotal + kVenuePriorMatches * allMean) / (venue.second - 1 + kVenuePriorMatches);
         for (int over = step; over < info.overs; over += step) {
-            // The chase must still be on after this over: a later delivery exists.
-            int score = -1;
-            int down = 0;
-            bool goesOn = false;
-            for (const Delivery& d : match.second) {
-                if (d.over < over) {
-                    score = d.score;
-                    down = d.wicketsDown;
-                } else {
-                    goesOn = true;
-                    break;
-                }
-            }
-            if (!goesOn || score < 0 || down >= 10) {
+            // The chase must have begun before this over and still be on
+            // after it: a later delivery exists.
+            const InningsAt at = inningsAt(match.second, over);
+            if (!at.goesOn || match.second.front().over >= over || at.wicketsDown >= 10) {
                 continue;
             }
+            const int score = at.score;
+            const int down = at.wicketsDown;
             ChaseState state;
             state.over = over;
             state.score = score;
@@ -181,10 +174,10 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
     };
     std::vector<Group> groups;
     groups.push_back({"all states", [](const ChaseState&) { return true; }});
-    groups.push_back({"0-2 wickets lost", [](const ChaseState& s) { return s.wicketsLost <= 2; }});
-    groups.push_back(
-        {"3-5 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 3 && s.wicketsLost <= 5; }});
-    groups.push_back({"6-9 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 6; }});
+    for (int g = 0; g < wicketGroups; ++g) {
+        groups.push_back({std::string(wicketGroupNames[g]) + " wickets lost",
+                          [g](const ChaseState& s) { return wicketGroupOf(s.wicketsLost) == g; }});
+    }
     if (format == Format::odi) {
         groups.push_back({"overs 5-15", [](const ChaseState& s) { return s.over <= 15; }});
         groups.push_back({"overs 20-30", [](const ChaseState& s) { return s.over >= 20 && s.over <= 30; }});
@@ -292,9 +285,12 @@ std::string fairnessMarkdown(const std::vector<GroupFigures>& groups)
 // On-par chance by year and group of wickets, ours against the 2002 table.
 std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
 {
-    std::string text = "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, "
-                       "ours | picks winner, 2002 |\n"
-                       "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+    std::string text = "| years | n | all, ours (± se) |";
+    for (const char* name : wicketGroupNames) {
+        text += std::string(" ") + name + ", ours |";
+    }
+    text += " all, 2002 | picks winner, ours | picks winner, 2002 |\n"
+            "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
     int lastYear = fromYear;
     for (const ChaseState& s : states) {
         lastYear = std::max(lastYear, s.year);
@@ -307,7 +303,7 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
                 continue;
             }
             groups[0].push_back(&s);
-            groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+            groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
         }
         if (groups[0].empty()) {
             continue;
@@ -335,7 +331,7 @@ std::string summaryLine(const std::vector<ChaseState>& states, Format format)
     std::array<std::vector<const ChaseState*>, 7> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
-        groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+        groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
         groups[s.firstTotal < low ? 4 : (s.firstTotal < high ? 5 : 6)].push_back(&s);
     }
     std::string line = std::to_string(groups[0].size());

@@ -14,10 +14,12 @@
 
 #include "curves/cometd.h"
 #include "first_innings/first_innings_target.h"
+#include "fixed_draws.h"
 #include "ground/integer_field.h"
 #include "ground/stop.h"
 #include "second_innings/between_innings_target.h"
 #include "second_innings/revised_target.h"
+#include "wicket_groups.h"
 
 namespace calib {
 
@@ -239,16 +241,14 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
     for (const auto& [id, entry] : byMatch) {
         matches.push_back(entry);
     }
-    // A fixed linear congruential stream: the same figures on every run.
-    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    FixedDraws draws(0x2545F4914F6CDD1Dull);
     double sum = 0.0;
     double sumSquares = 0.0;
     for (int draw = 0; draw < kBootstrapDraws; ++draw) {
         double dpSum = 0.0;
         int count = 0;
         for (std::size_t i = 0; i < matches.size(); ++i) {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-            const auto& picked = matches[(state >> 33) % matches.size()];
+            const auto& picked = matches[draws.below(matches.size())];
             dpSum += picked.first;
             count += picked.second;
         }
@@ -269,7 +269,7 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
         indexOf.emplace(data.matches[i].id, i);
     }
     std::array<double, kInterruptionKinds> sum{}, sumSquares{};
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    FixedDraws picks(0x9E3779B97F4A7C15ull);
     for (int draw = 0; draw < draws; ++draw) {
         // Matches drawn with replacement; the models are fitted again on them
         // and every case counts as often as its match was drawn.
@@ -277,8 +277,7 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
         MatchData drawn;
         drawn.format = data.format;
         for (std::size_t i = 0; i < data.matches.size(); ++i) {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-            const std::size_t pick = (state >> 33) % data.matches.size();
+            const std::size_t pick = picks.below(data.matches.size());
             ++times[pick];
             drawn.matches.push_back(data.matches[pick]);
         }
@@ -393,7 +392,7 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
 
 std::string wicketGroup(int w)
 {
-    return w <= 2 ? "0-2 down" : (w <= 5 ? "3-5 down" : "6-9 down");
+    return std::string(wicketGroupNames[wicketGroupOf(w)]) + " down";
 }
 
 std::string totalGroup(int total, Format format)

@@ -15,11 +15,6 @@ constexpr double kRidge = 1e-3;
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kConvergedStep = 1e-10;
 
-double logistic(double x)
-{
-    return 1.0 / (1.0 + std::exp(-x));
-}
-
 // Solves a * x = b for a symmetric positive definite a (Cholesky).
 std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b)
 {
@@ -57,6 +52,11 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
 }
 
 }  // namespace
+
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
 
 LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows)
 {

@@ -7,6 +7,9 @@
 
 namespace calib {
 
+// The chance 1 / (1 + e^-x) of log-odds x.
+double logistic(double x);
+
 struct LogisticRow {
     std::vector<double> features;  // the intercept is added by the fit
     double outcome = 0.0;          // 1 won, 0 lost, 0.5 tied

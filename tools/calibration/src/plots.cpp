@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "calibration_file.h"
+#include "logistic_model.h"
+#include "wicket_groups.h"
 
 namespace calib {
 namespace {
@@ -158,11 +160,6 @@ std::string bandColour(int band)
     return colours[band];
 }
 
-double logistic(double x)
-{
-    return 1.0 / (1.0 + std::exp(-x));
-}
-
 void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
 {
     const FormatInfo& info = formatInfo(format);
@@ -286,15 +283,14 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
             svg.panel(560, 60, 400, 250, 0, info.overs, 0.2, 0.8, "chance of winning exactly on par, by over",
                       "overs of the chase completed", "logistic chance at par", format == Format::odi ? 10 : 4, 0.1);
         svg.rect(p.left, p.py(0.55), p.width, p.py(0.45) - p.py(0.55), "#cccccc", "none", 0.5);
-        const int groups[3][2] = {{0, 2}, {3, 5}, {6, 9}};
-        const char* colours[3] = {"#08519c", "#31a354", "#a50f15"};
-        for (int g = 0; g < 3; ++g) {
+        const char* colours[wicketGroups] = {"#08519c", "#31a354", "#a50f15"};
+        for (int g = 0; g < wicketGroups; ++g) {
             for (int use2002 = 0; use2002 < 2; ++use2002) {
                 std::vector<std::pair<double, double>> points;
                 for (int over = step; over < info.overs; over += step) {
                     std::vector<const ChaseState*> cell;
                     for (const ChaseState& s : states) {
-                        if (s.over == over && s.wicketsLost >= groups[g][0] && s.wicketsLost <= groups[g][1]) {
+                        if (s.over == over && wicketGroupOf(s.wicketsLost) == g) {
                             cell.push_back(&s);
                         }
                     }
@@ -305,9 +301,9 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
                 svg.polyline(p, points, colours[g], use2002 ? 1.2 : 2.0, use2002 == 1);
             }
         }
-        svg.legend(580, 300, colours[0], "0-2 wickets lost");
-        svg.legend(700, 300, colours[1], "3-5");
-        svg.legend(760, 300, colours[2], "6-9");
+        svg.legend(580, 300, colours[0], std::string(wicketGroupNames[0]) + " wickets lost");
+        svg.legend(700, 300, colours[1], wicketGroupNames[1]);
+        svg.legend(760, 300, colours[2], wicketGroupNames[2]);
         svg.legend(820, 300, "#555555", "2002 table", true);
         svg.text(580, 286, "solid: this calibration; dashed: published 2002 table; band: 0.45-0.55", 9);
     }
