@@ -10,8 +10,6 @@
 #include "match_data.h"
 #include "scoring_model.h"
 
-namespace calib {
-
 // A curve in double precision while it is fitted, before the file rounds it;
 // index = percent 0..100.
 using PercentCurve = std::array<double, 101>;
@@ -23,7 +21,7 @@ struct Band {
     double chaseTotal = 0.0;  // even-chance total of the conditions the chase is played in
     Level chase;              // the scoring model's level of those conditions
     PercentCurve progress{};
-    std::array<PercentCurve, kWicketStates> wickets{};
+    std::array<PercentCurve, wicketStates> wickets{};
 };
 
 struct CalibrationSet {
@@ -95,5 +93,3 @@ std::string formatValue(double value);
 
 // The file text: 600 records, one per line, eleven numbers each.
 std::string calibrationText(const CalibrationSet& set);
-
-}  // namespace calib

@@ -12,8 +12,6 @@
 #include "logistic_model.h"
 #include "wicket_groups.h"
 
-namespace calib {
-
 ResourceTable2002 loadResourceTable2002(const std::string& path)
 {
     ResourceTable2002 table{};
@@ -47,7 +45,7 @@ ResourceTable2002 loadResourceTable2002(const std::string& path)
 namespace {
 
 // Matches of prior weight that pull a venue's level toward the mean of all.
-constexpr double kVenuePriorMatches = 5.0;
+constexpr double venuePriorMatches = 5.0;
 
 }  // namespace
 
@@ -79,7 +77,7 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
         pars.derive(total, info.quotaBalls);
         const auto& venue = venues[match.venue];
         const double venueLevel =
-            (venue.first - match.firstTotal + kVenuePriorMatches * allMean) / (venue.second - 1 + kVenuePriorMatches);
+            (venue.first - match.firstTotal + venuePriorMatches * allMean) / (venue.second - 1 + venuePriorMatches);
         for (int over = step; over < info.overs; over += step) {
             // The chase must have begun before this over and still be on
             // after it: a later delivery exists.
@@ -345,5 +343,3 @@ std::string summaryLine(const std::vector<ChaseState>& states, Format format)
                   fairness(groups[0], true).picksWinner);
     return line + field;
 }
-
-}  // namespace calib

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace calib {
-
 class FixedDraws {
 public:
     explicit FixedDraws(std::uint64_t seed) : state_(seed) {}
@@ -22,5 +20,3 @@ public:
 private:
     std::uint64_t state_;
 };
-
-}  // namespace calib

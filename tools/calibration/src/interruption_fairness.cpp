@@ -21,8 +21,6 @@
 #include "second_innings/revised_target.h"
 #include "wicket_groups.h"
 
-namespace calib {
-
 namespace {
 
 // Where the virtual interruptions fall, in overs.
@@ -42,8 +40,8 @@ const InterruptionPlan& planFor(Format format)
     return format == Format::odi ? odi : t20;
 }
 
-constexpr double kMovedFar = 0.05;  // a chance moved by more than 5 percentage points
-constexpr int kBootstrapDraws = 400;
+constexpr double movedFar = 0.05;  // a chance moved by more than 5 percentage points
+constexpr int bootstrapDraws = 400;
 
 // The target as the program shows it: a figure too wide for its field shows
 // as asterisks, which is no target.
@@ -228,7 +226,7 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
         const double dp = c->dP();
         f.meanDp += dp;
         f.meanAbsDp += std::fabs(dp);
-        f.shareOver5 += std::fabs(dp) > kMovedFar ? 1.0 : 0.0;
+        f.shareOver5 += std::fabs(dp) > movedFar ? 1.0 : 0.0;
         auto& entry = byMatch[c->matchId];
         entry.first += dp;
         entry.second += 1;
@@ -244,7 +242,7 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
     FixedDraws draws(0x2545F4914F6CDD1Dull);
     double sum = 0.0;
     double sumSquares = 0.0;
-    for (int draw = 0; draw < kBootstrapDraws; ++draw) {
+    for (int draw = 0; draw < bootstrapDraws; ++draw) {
         double dpSum = 0.0;
         int count = 0;
         for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -256,19 +254,19 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
         sum += mean;
         sumSquares += mean * mean;
     }
-    const double m = sum / kBootstrapDraws;
-    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / kBootstrapDraws - m * m));
+    const double m = sum / bootstrapDraws;
+    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - m * m));
     return f;
 }
 
-std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
-                                                           const std::vector<VirtualInterruption>& cases, int draws)
+std::array<double, interruptionKinds> instrumentStdErrors(const MatchData& data,
+                                                          const std::vector<VirtualInterruption>& cases, int draws)
 {
     std::map<std::string, std::size_t> indexOf;
     for (std::size_t i = 0; i < data.matches.size(); ++i) {
         indexOf.emplace(data.matches[i].id, i);
     }
-    std::array<double, kInterruptionKinds> sum{}, sumSquares{};
+    std::array<double, interruptionKinds> sum{}, sumSquares{};
     FixedDraws picks(0x9E3779B97F4A7C15ull);
     for (int draw = 0; draw < draws; ++draw) {
         // Matches drawn with replacement; the models are fitted again on them
@@ -282,7 +280,7 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
             drawn.matches.push_back(data.matches[pick]);
         }
         const WinModels models = fitWinModels(drawn);
-        std::array<double, kInterruptionKinds> dpSum{}, weight{};
+        std::array<double, interruptionKinds> dpSum{}, weight{};
         for (VirtualInterruption c : cases) {
             const auto found = indexOf.find(c.matchId);
             const int count = found == indexOf.end() ? 0 : times[found->second];
@@ -293,14 +291,14 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
             dpSum[static_cast<int>(c.kind)] += count * c.dP();
             weight[static_cast<int>(c.kind)] += count;
         }
-        for (int k = 0; k < kInterruptionKinds; ++k) {
+        for (int k = 0; k < interruptionKinds; ++k) {
             const double mean = weight[k] > 0 ? dpSum[k] / weight[k] : 0.0;
             sum[k] += mean;
             sumSquares[k] += mean * mean;
         }
     }
-    std::array<double, kInterruptionKinds> errors{};
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    std::array<double, interruptionKinds> errors{};
+    for (int k = 0; k < interruptionKinds; ++k) {
         const double mean = sum[k] / draws;
         errors[k] = std::sqrt(std::max(0.0, sumSquares[k] / draws - mean * mean));
     }
@@ -351,7 +349,7 @@ std::string header(const std::vector<NamedCases>& sets, const std::string& first
 using Grouping = std::function<std::string(const VirtualInterruption&)>;
 
 std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf,
-                        const std::vector<std::array<double, kInterruptionKinds>>& errors = {})
+                        const std::vector<std::array<double, interruptionKinds>>& errors = {})
 {
     std::vector<std::string> order;
     std::set<std::string> seen;
@@ -406,10 +404,10 @@ std::string totalGroup(int total, Format format)
 }  // namespace
 
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
-                                 const std::vector<std::array<double, kInterruptionKinds>>& errors)
+                                 const std::vector<std::array<double, interruptionKinds>>& errors)
 {
     std::string text = header(sets, "kind of interruption");
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
         text += groupedRows(
             sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); }, errors);
@@ -420,7 +418,7 @@ std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format for
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format)
 {
     std::string text;
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
         text += std::string("**") + kindName(kind, format) + "**\n\n";
         text += header(sets, "group");
@@ -451,5 +449,3 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
     }
     return text;
 }
-
-}  // namespace calib

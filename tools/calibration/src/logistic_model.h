@@ -5,8 +5,6 @@
 
 #include <vector>
 
-namespace calib {
-
 // The chance 1 / (1 + e^-x) of log-odds x.
 double logistic(double x);
 
@@ -46,5 +44,3 @@ struct Reliability {
     std::vector<ReliabilityBin> bins;
 };
 Reliability reliability(const std::vector<double>& predicted, const std::vector<double>& outcomes);
-
-}  // namespace calib

@@ -32,11 +32,11 @@
 
 int main(int argc, char** argv)
 {
-    calib::ToolOptions defaults;
+    ToolOptions defaults;
     defaults.dataDir = KARVO_DEFAULT_DATA_DIR;
     defaults.outDir = KARVO_DEFAULT_OUT_DIR;
     defaults.calibrationDir = KARVO_DEFAULT_OUT_DIR;
     defaults.plotsDir = KARVO_DEFAULT_PLOTS_DIR;
     defaults.scratchDir = (std::filesystem::temp_directory_path() / "karvo-holdout").string();
-    return calib::runTool(std::vector<std::string>(argv + 1, argv + argc), defaults, std::cerr);
+    return runTool(std::vector<std::string>(argv + 1, argv + argc), defaults, std::cerr);
 }

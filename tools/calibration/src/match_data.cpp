@@ -6,8 +6,6 @@
 
 #include "csv_table.h"
 
-namespace calib {
-
 const MatchFormat& matchFormat(Format format)
 {
     return format == Format::odi ? odiFormat : t20Format;
@@ -139,5 +137,3 @@ MatchData loadMatchData(const std::string& dataDir, Format format)
     }
     return data;
 }
-
-}  // namespace calib

@@ -8,8 +8,6 @@
 
 #include "driver/match_format.h"
 
-namespace calib {
-
 enum class Format { odi, t20 };
 
 // The programs' own description of the format: overs, balls per innings,
@@ -94,5 +92,3 @@ InningsAt inningsAt(const std::vector<Delivery>& innings, int overs);
 
 // True when `dataDir` holds the files of both formats.
 bool dataPresent(const std::string& dataDir);
-
-}  // namespace calib

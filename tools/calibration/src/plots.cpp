@@ -13,7 +13,6 @@
 #include "logistic_model.h"
 #include "wicket_groups.h"
 
-namespace calib {
 namespace {
 
 // A minimal SVG canvas with panels in data coordinates.
@@ -348,7 +347,7 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
     const double binWidth = odi ? 20 : 10;
     const double from = odi ? 140 : 90;
     const double to = odi ? 380 : 240;
-    constexpr std::size_t kLeastStates = 300;  // fewer states make a bin too noisy to draw
+    constexpr std::size_t leastStates = 300;  // fewer states make a bin too noisy to draw
     Svg svg(620, 400);
     const Svg::Panel p = svg.panel(70, 40, 500, 280, from, to, 0.1, 0.9,
                                    odi ? "50 overs: chance that a side exactly on par wins"
@@ -366,7 +365,7 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
                     bin.push_back(&s);
                 }
             }
-            if (bin.size() < kLeastStates) {
+            if (bin.size() < leastStates) {
                 continue;
             }
             const FairnessFigures f = fairness(bin, set == 1);
@@ -391,13 +390,13 @@ void writeDriftPlot(const std::string& dir, Format format, const std::vector<Nam
 {
     std::filesystem::create_directories(dir);
     const bool odi = format == Format::odi;
-    const char* titles[kInterruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
-                                              "team-1's innings ended at a stoppage"};
+    const char* titles[interruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
+                                             "team-1's innings ended at a stoppage"};
     // Black and grey with distinct dashes and marks, readable in print.
     const char* colours[] = {"#08519c", "#e6550d", "#31a354", "#756bb1"};
     Svg svg(1100, 360);
     const double maxLost = odi ? 30 : 14;
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const Svg::Panel p = svg.panel(70 + 350.0 * k, 40, 280, 240, 0, maxLost, -20, 15, titles[k],
                                        "overs lost by team-2", "mean change in team-2's chance (pp)", odi ? 5 : 2, 5);
         svg.line(p.left, p.py(0), p.left + p.width, p.py(0), "#555555", 1);
@@ -434,5 +433,3 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
     writeParPlot(dir + "/" + tag + "-par.svg", format, states);
     writeLevelPlot(dir + "/" + tag + "-par-by-total.svg", format, states);
 }
-
-}  // namespace calib

@@ -19,8 +19,6 @@
 #include "whole_file.h"
 #include "win_models.h"
 
-namespace calib {
-
 namespace {
 
 int runFit(const ToolOptions& options)
@@ -237,7 +235,7 @@ int runInterruptions(const ToolOptions& options)
             }
         }
         const char* title = format == Format::odi ? "50 overs" : "20 overs";
-        std::vector<std::array<double, kInterruptionKinds>> errors;
+        std::vector<std::array<double, interruptionKinds>> errors;
         const int draws = options.draws;
         if (draws >= 2) {
             for (const NamedCases& set : sets) {
@@ -311,5 +309,3 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
     errors << usageText;
     return 2;
 }
-
-}  // namespace calib

@@ -7,12 +7,8 @@
 
 #include "tool_options.h"
 
-namespace calib {
-
 // Runs the command that `arguments` (those after the program's name) name,
 // with `defaults` for the options not given; figures go to standard output,
 // messages to `errors`. Returns the exit status: 0 done, 1 the work failed
 // (message given), 2 the command line was refused (usage shown).
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors);
-
-}  // namespace calib

@@ -7,8 +7,6 @@
 #include <functional>
 #include <sstream>
 
-namespace calib {
-
 const char* const usageText =
     "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
     "commands:\n"
@@ -219,5 +217,3 @@ int yearOf(const std::string& date)
 {
     return std::stoi(date.substr(0, 4));
 }
-
-}  // namespace calib

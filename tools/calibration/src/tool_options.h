@@ -11,8 +11,6 @@
 #include "calibration_file.h"
 #include "match_data.h"
 
-namespace calib {
-
 // A command line the tool does not take; what() names the fault.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -63,5 +61,3 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
 
 // The year of a YYYY-MM-DD date already checked by parseArguments.
 int yearOf(const std::string& date);
-
-}  // namespace calib

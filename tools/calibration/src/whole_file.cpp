@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace calib {
-
 std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -41,5 +39,3 @@ void writeWholeFile(const std::string& path, const std::string& text)
         throw std::runtime_error("cannot write " + path + ": " + error.message());
     }
 }
-
-}  // namespace calib

@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace calib {
-
 // Throws std::runtime_error when the file cannot be read.
 std::string readWholeFile(const std::string& path);
 
@@ -13,5 +11,3 @@ std::string readWholeFile(const std::string& path);
 // `path`: a failed write leaves whatever was at `path` as it was, never half
 // a file. Throws std::runtime_error when the text cannot be written.
 void writeWholeFile(const std::string& path, const std::string& text);
-
-}  // namespace calib

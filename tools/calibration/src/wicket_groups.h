@@ -4,8 +4,6 @@
 
 #include <array>
 
-namespace calib {
-
 constexpr int wicketGroups = 3;
 
 // The group of a side with `wicketsLost` down (0 to 9): 0, 1 or 2.
@@ -16,5 +14,3 @@ constexpr int wicketGroupOf(int wicketsLost)
 
 // As the tables and plots name the groups.
 constexpr std::array<const char*, wicketGroups> wicketGroupNames{"0-2", "3-5", "6-9"};
-
-}  // namespace calib

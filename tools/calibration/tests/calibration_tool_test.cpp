@@ -21,8 +21,6 @@
 
 namespace {
 
-using namespace calib;
-
 using Rows = std::array<std::array<double, 11>, 600>;
 
 // The shipped file as the programs read it, through their own reader.
@@ -118,10 +116,10 @@ TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
     const FormatInfo& info = formatInfo(GetParam());
     ParSource pars(shippedPath(GetParam()));
     const int highest = GetParam() == Format::odi ? 600 : 260;
-    std::array<std::array<double, 101>, kWicketStates> previous{};
+    std::array<std::array<double, 101>, wicketStates> previous{};
     for (int total = 20; total <= highest; ++total) {
         pars.derive(static_cast<float>(total), info.quotaBalls);
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 const double par =
                     total * static_cast<double>(pars.wicketCurve(w)[static_cast<std::size_t>(p)]) / 100.0;
@@ -243,7 +241,7 @@ ScoringModel steadyT20Model()
     model.quotaBalls = 120;
     model.rates.assign(121, {});
     for (auto& states : model.rates) {
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             states[w].meanRuns = 1.2;
             states[w].hazard = 0.02 + 0.01 * w;
             states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
@@ -288,9 +286,9 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
     for (const Case& c : {Case{1, -1}, Case{4, +1}}) {
         SCOPED_TRACE(after.bands[static_cast<std::size_t>(c.band)].totalRuns);
         for (int w = 0; w < 4; ++w) {  // the wickets a side has lost by then as often as not
-            const calib::PercentCurve& old =
+            const PercentCurve& old =
                 before.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
-            const calib::PercentCurve& now =
+            const PercentCurve& now =
                 after.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
             for (int p = 30; p < 100; ++p) {
                 EXPECT_GE(c.sign * (now[p] - old[p]), -1e-9) << "w " << w << " p " << p;
@@ -326,7 +324,7 @@ TEST(BandLevels, TheWrittenBandsAreTheCurvesLevels)
         pars.derive(static_cast<float>(bandLevels[b] * quota / 300.0), quota);
         for (int p = 1; p <= 100; ++p) {
             EXPECT_NEAR(pars.progress()[p], std::stod(formatValue(set.bands[b].progress[p])), 1e-4) << "p " << p;
-            for (int w = 0; w < kWicketStates; ++w) {
+            for (int w = 0; w < wicketStates; ++w) {
                 EXPECT_NEAR(pars.wicketCurve(w)[p], std::stod(formatValue(set.bands[b].wickets[w][p])), 1e-4)
                     << "w " << w << " p " << p;
             }

@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace calib;
-
 // Outcomes drawn in exact proportions from a known logistic law come back
 // with its coefficients.
 TEST(LogisticModel, RecoversTheCoefficientsItWasDrawnWith)

@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace calib;
-
 using Arguments = std::vector<std::string>;
 
 TEST(ToolArguments, GoodLinesGiveTheirOptions)
