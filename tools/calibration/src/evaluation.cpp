@@ -8,9 +8,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "chase_groups.h"
 #include "csv_table.h"
 #include "logistic_model.h"
-#include "wicket_groups.h"
 
 ResourceTable2002 loadResourceTable2002(const std::string& path)
 {
@@ -180,18 +180,14 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
         groups.push_back({"overs 5-15", [](const ChaseState& s) { return s.over <= 15; }});
         groups.push_back({"overs 20-30", [](const ChaseState& s) { return s.over >= 20 && s.over <= 30; }});
         groups.push_back({"overs 35-45", [](const ChaseState& s) { return s.over >= 35; }});
-        groups.push_back({"team-1 total < 220", [](const ChaseState& s) { return s.firstTotal < 220; }});
-        groups.push_back(
-            {"team-1 total 220-279", [](const ChaseState& s) { return s.firstTotal >= 220 && s.firstTotal < 280; }});
-        groups.push_back({"team-1 total >= 280", [](const ChaseState& s) { return s.firstTotal >= 280; }});
     } else {
         groups.push_back({"overs 2-6", [](const ChaseState& s) { return s.over <= 6; }});
         groups.push_back({"overs 8-12", [](const ChaseState& s) { return s.over >= 8 && s.over <= 12; }});
         groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
-        groups.push_back({"team-1 total < 140", [](const ChaseState& s) { return s.firstTotal < 140; }});
-        groups.push_back(
-            {"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
-        groups.push_back({"team-1 total >= 180", [](const ChaseState& s) { return s.firstTotal >= 180; }});
+    }
+    for (int g = 0; g < totalGroups; ++g) {
+        groups.push_back({"team-1 total " + totalGroupName(g, format),
+                          [g, format](const ChaseState& s) { return totalGroupOf(s.firstTotal, format) == g; }});
     }
     // Thirds of the states by the venue's level: the conditions, apart from
     // team-1's luck in this match.
@@ -324,18 +320,16 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
 // and the 2002 table's.
 std::string summaryLine(const std::vector<ChaseState>& states, Format format)
 {
-    const int low = format == Format::odi ? 220 : 140;
-    const int high = format == Format::odi ? 280 : 180;
-    std::array<std::vector<const ChaseState*>, 7> groups;
+    std::array<std::vector<const ChaseState*>, 1 + wicketGroups + totalGroups> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
         groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
-        groups[s.firstTotal < low ? 4 : (s.firstTotal < high ? 5 : 6)].push_back(&s);
+        groups[1 + wicketGroups + totalGroupOf(s.firstTotal, format)].push_back(&s);
     }
     std::string line = std::to_string(groups[0].size());
     char field[64];
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        std::snprintf(field, sizeof field, "%s%.3f", g == 4 ? " | totals " : " ",
+        std::snprintf(field, sizeof field, "%s%.3f", g == 1 + wicketGroups ? " | totals " : " ",
                       fairness(groups[g], false).onParChance);
         line += field;
     }

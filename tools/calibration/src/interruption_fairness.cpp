@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "chase_groups.h"
 #include "curves/cometd.h"
 #include "first_innings/first_innings_target.h"
 #include "fixed_draws.h"
@@ -19,7 +20,6 @@
 #include "ground/stop.h"
 #include "second_innings/between_innings_target.h"
 #include "second_innings/revised_target.h"
-#include "wicket_groups.h"
 
 namespace {
 
@@ -395,10 +395,7 @@ std::string wicketGroup(int w)
 
 std::string totalGroup(int total, Format format)
 {
-    if (format == Format::odi) {
-        return total < 220 ? "total < 220" : (total < 280 ? "total 220-279" : "total >= 280");
-    }
-    return total < 140 ? "total < 140" : (total < 180 ? "total 140-179" : "total >= 180");
+    return "total " + totalGroupName(totalGroupOf(total, format), format);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "calibration_file.h"
 #include "logistic_model.h"
-#include "wicket_groups.h"
+#include "chase_groups.h"
 
 namespace {
 
