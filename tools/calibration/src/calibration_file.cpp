@@ -68,7 +68,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
     set.format = format;
     set.quantile = options.quantile;
     set.progressAtFull = format == Format::odi ? 100.0 : options.t20ProgressAtFull;
-    const double fullPercent = quota * 100.0 / 300.0;  // 100 or 40
+    const double fullPercent = quota * 100.0 / referenceInningsBalls;  // 100 or 40
     const double typicalTotal = options.typicalTotal > 0.0
                                     ? options.typicalTotal
                                     : furtherRuns(model, levelFor(model, 1.0), 0.5).even[quota][0];

@@ -96,7 +96,7 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
             state.year = std::atoi(match.date.substr(0, 4).c_str());
             state.match = static_cast<int>(index);
             state.outcome = match.tie ? 0.5 : match.secondWon;
-            state.par = pars.par(over * 6, info.quotaBalls, down, total);
+            state.par = pars.par(over * ballsPerOver, info.quotaBalls, down, total);
             const double left = table2002[info.overs - over][down];
             const double full = table2002[info.overs][0];
             state.par2002 = static_cast<int>(std::trunc(match.firstTotal * (1.0 - left / full)));

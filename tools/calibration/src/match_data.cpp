@@ -30,6 +30,16 @@ const FormatInfo& formatInfo(Format format)
     return format == Format::odi ? odi : t20;
 }
 
+std::string oversName(Format format)
+{
+    return std::to_string(formatInfo(format).overs) + " overs";
+}
+
+std::string oversAdjective(Format format)
+{
+    return std::to_string(formatInfo(format).overs) + "-over";
+}
+
 bool dataPresent(const std::string& dataDir)
 {
     namespace fs = std::filesystem;

@@ -26,6 +26,12 @@ struct FormatInfo {
 
 const FormatInfo& formatInfo(Format format);
 
+// "50 overs" or "20 overs", as titles name the format.
+std::string oversName(Format format);
+
+// "50-over" or "20-over", as in "a 50-over innings".
+std::string oversAdjective(Format format);
+
 struct Delivery {
     std::uint8_t over = 0;         // 0-based over number
     std::uint8_t legal = 0;        // 1 when the delivery counts toward the over

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "calibration_file.h"
-#include "logistic_model.h"
 #include "chase_groups.h"
+#include "logistic_model.h"
 
 namespace {
 
@@ -162,12 +162,12 @@ std::string bandColour(int band)
 void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
 {
     const FormatInfo& info = formatInfo(format);
-    const double fullPercent = info.quotaBalls * 100.0 / 300.0;
+    const double fullPercent = info.quotaBalls * 100.0 / referenceInningsBalls;
     // Read every band exactly: derive the curves for a full innings whose
     // 300-ball score is the band's level.
     Svg svg(1000, 1020);
     svg.text(500, 22,
-             std::string(format == Format::odi ? "50-over" : "20-over") + " calibration (" + info.calibrationName +
+             oversAdjective(format) + " calibration (" + info.calibrationName +
                  "): progress curves and wicket par curves of the six bands",
              14, "middle");
     const double w = 260;
@@ -178,7 +178,7 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, "progress, all bands",
                                        "percent of a 300-ball innings", "percent of the total", 20, 20);
         for (int b = 0; b < calibrationBands; ++b) {
-            const float level = static_cast<float>(bandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+            const float level = static_cast<float>(bandLevels[b] * info.quotaBalls / referenceInningsBalls);
             curves.derive(level, info.quotaBalls);
             std::vector<std::pair<double, double>> points;
             for (int q = 0; q <= 100; ++q) {
@@ -193,11 +193,11 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
     }
     for (int b = 0; b < calibrationBands; ++b) {
         const auto [left, top] = slot(b + 1);
-        const float level = static_cast<float>(bandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        const float level = static_cast<float>(bandLevels[b] * info.quotaBalls / referenceInningsBalls);
         curves.derive(level, info.quotaBalls);
         char title[120];
         std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, bandLevels[b],
-                      format == Format::odi ? "50-over" : "20-over", level);
+                      oversAdjective(format).c_str(), level);
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, title, "percent of the innings' quota",
                                        "par, percent of the total", 20, 20);
         for (int wk = 0; wk < 10; ++wk) {
@@ -219,7 +219,7 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
                    "par, " + std::to_string(wk) + " wicket" + (wk == 1 ? "" : "s") + " lost");
     }
     svg.text(70, y + 110,
-             "Band levels are 300-ball scores; a full " + std::string(format == Format::odi ? "50-over" : "20-over") +
+             "Band levels are 300-ball scores; a full " + oversAdjective(format) +
                  " innings of total T has 300-ball score " + (format == Format::odi ? "T." : "2.5 T."),
              10);
     svg.save(path);
@@ -231,7 +231,7 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
     const int step = format == Format::odi ? 5 : 2;
     Svg svg(1000, 720);
     svg.text(500, 22,
-             std::string(format == Format::odi ? "50-over" : "20-over") +
+             oversAdjective(format) +
                  " chases of uninterrupted matches: par against the real scores (development data)",
              14, "middle");
 

@@ -50,7 +50,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
         ParSource pars(options.calibrationDir + "/" + info.calibrationName);
         const std::vector<ChaseState> states = chaseStates(data, pars, table2002);
         const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
-        std::printf("### %s (%s)\n\n%s\n", format == Format::odi ? "50 overs" : "20 overs", info.calibrationName,
+        std::printf("### %s (%s)\n\n%s\n", oversName(format).c_str(), info.calibrationName,
                     fairnessMarkdown(groups).c_str());
         std::printf("By season, from 2015 (the on-par chance drifts from year to year; the newest seasons are"
                     " where the files will be used):\n\n%s\n",
@@ -154,17 +154,17 @@ int runHoldout(const ToolOptions& options)
         const std::string cutoff = options.of(format).cutoff;
         const int cutoffYear = yearOf(cutoff);
         const MatchData data = loadMatchData(options.dataDir, format);
-        const char* title = format == Format::odi ? "50 overs" : "20 overs";
+        const std::string title = oversName(format);
         std::printf(
-            "### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n", title,
-            settings.quantile, settings.wicketWeight, settings.weightPower, settings.wicketElasticity,
+            "### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n",
+            title.c_str(), settings.quantile, settings.wicketWeight, settings.weightPower, settings.wicketElasticity,
             settings.halfLifeYears);
 
         const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
         const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
         const std::vector<ChaseState> later = statesFittedOn(before, after, format, settings, scratch, table2002);
-        std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n", title,
-                    cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format)).c_str(),
+        std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n",
+                    title.c_str(), cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format)).c_str(),
                     byYearMarkdown(later, cutoffYear).c_str());
         std::printf("On-par chance by over and wickets lost, the same states:\n\n%s\n",
                     fairnessGridMarkdown(later, format, false).c_str());
@@ -177,8 +177,8 @@ int runHoldout(const ToolOptions& options)
                 const std::vector<ChaseState> states = statesFittedOn(rest, held, format, settings, scratch, table2002);
                 pooled.insert(pooled.end(), states.begin(), states.end());
             }
-            std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n", title,
-                        folds, fairnessMarkdown(fairnessBreakdown(pooled, format)).c_str(),
+            std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n",
+                        title.c_str(), folds, fairnessMarkdown(fairnessBreakdown(pooled, format)).c_str(),
                         byYearMarkdown(pooled, cutoffYear).c_str());
         }
     }
@@ -234,7 +234,7 @@ int runInterruptions(const ToolOptions& options)
                             info.tag, cutoff.c_str(), models.startRows, models.shortStartRows, -s[2] / s[1]);
             }
         }
-        const char* title = format == Format::odi ? "50 overs" : "20 overs";
+        const std::string title = oversName(format);
         std::vector<std::array<double, interruptionKinds>> errors;
         const int draws = options.draws;
         if (draws >= 2) {
@@ -242,7 +242,7 @@ int runInterruptions(const ToolOptions& options)
                 errors.push_back(instrumentStdErrors(data, set.cases, draws));
             }
         }
-        std::printf("### %s\n\n%s\n", title, driftSummaryMarkdown(sets, format, errors).c_str());
+        std::printf("### %s\n\n%s\n", title.c_str(), driftSummaryMarkdown(sets, format, errors).c_str());
         if (options.plotsOut) {
             writeDriftPlot(options.plotsDir, format, sets);
         }

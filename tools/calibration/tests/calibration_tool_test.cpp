@@ -321,7 +321,7 @@ TEST(BandLevels, TheWrittenBandsAreTheCurvesLevels)
     for (std::size_t b = 0; b < calibrationBands; ++b) {
         SCOPED_TRACE(b);
         EXPECT_EQ(set.bands[b].level, bandLevels[b]);
-        pars.derive(static_cast<float>(bandLevels[b] * quota / 300.0), quota);
+        pars.derive(static_cast<float>(bandLevels[b] * quota / referenceInningsBalls), quota);
         for (int p = 1; p <= 100; ++p) {
             EXPECT_NEAR(pars.progress()[p], std::stod(formatValue(set.bands[b].progress[p])), 1e-4) << "p " << p;
             for (int w = 0; w < wicketStates; ++w) {
