@@ -62,16 +62,3 @@ struct SettledTarget {
 // as cut is worth nothing, so that no target can be formed.
 SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
                                        const CalibrationTable& table, ScoringCurves& curves);
-
-// The form the calibration tool still calls, writing the adjusted score and
-// the final quota into the caller's variables; to go once the tool takes the
-// result above.
-inline SettledTarget settleFirstInningsTarget(float runs, const Team1Stoppages& stoppages, std::int32_t startingQuota,
-                                              float& parTotal, std::int32_t& quotaBalls, const CalibrationTable& table,
-                                              ScoringCurves& curves)
-{
-    const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
-    parTotal = settled.adjustedScore;
-    quotaBalls = settled.finalQuota;
-    return settled;
-}

@@ -8,13 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
-namespace calib {
-
 namespace {
 
 // Bounds of the progress exponent of a band, far outside what any band needs.
-constexpr double kLeastProgressPower = 0.3;
-constexpr double kMostProgressPower = 0.9;
+constexpr double leastProgressPower = 0.3;
+constexpr double mostProgressPower = 0.9;
 
 }  // namespace
 
@@ -70,14 +68,14 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
     set.format = format;
     set.quantile = options.quantile;
     set.progressAtFull = format == Format::odi ? 100.0 : options.t20ProgressAtFull;
-    const double fullPercent = quota * 100.0 / 300.0;  // 100 or 40
+    const double fullPercent = quota * 100.0 / referenceInningsBalls;  // 100 or 40
     const double typicalTotal = options.typicalTotal > 0.0
                                     ? options.typicalTotal
                                     : furtherRuns(model, levelFor(model, 1.0), 0.5).even[quota][0];
 
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         Band& band = set.bands[b];
-        band.level = kBandLevels[b];
+        band.level = bandLevels[b];
         band.totalRuns = band.level * set.progressAtFull / 100.0;
         // The band's level: the model whose full innings has median total
         // totalRuns, so that team-1's total T picks the band of sides that
@@ -87,7 +85,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // the curves would level off for half the innings. There the hazard
         // is held at band 5's and the extra runs come from the rate alone;
         // as the curves are ratios of runs, band 6 then has band 5's shape.
-        const double hazardCap = b == kBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
+        const double hazardCap = b == calibrationBands - 1 ? set.bands[b - 1].model.hazardFactor : 1e300;
         band.model = levelForTotal(model, band.totalRuns, 0.5, hazardCap);
         const double full = furtherRuns(model, band.model, 0.5).even[quota][0];
         // The conditions of the chase: team-1's total shrunk toward the
@@ -99,7 +97,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         if (shrink == 1.0) {
             band.chase = band.model;
         } else {
-            const double chaseCap = b == kBands - 1 ? set.bands[b - 1].chase.hazardFactor : 1e300;
+            const double chaseCap = b == calibrationBands - 1 ? set.bands[b - 1].chase.hazardFactor : 1e300;
             band.chase = levelForTotal(model, band.chaseTotal, 0.5, chaseCap);
         }
         // Further runs that the side batting second makes with chance
@@ -123,7 +121,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // more of the target for the balls to come.
         const double power =
             std::clamp(options.progressPower + options.progressLevel * std::log(band.totalRuns / typicalTotal),
-                       kLeastProgressPower, kMostProgressPower);
+                       leastProgressPower, mostProgressPower);
         for (int p = 1; p <= 100; ++p) {
             band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, power)
                                                 : set.progressAtFull + (100.0 - set.progressAtFull) *
@@ -135,19 +133,19 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // conditions of the chase.
         std::vector<double> typicalLost(static_cast<std::size_t>(quota) + 1, 0.0);
         {
-            std::array<double, kWicketStates + 1> chance{};
+            std::array<double, wicketStates + 1> chance{};
             chance[0] = 1.0;
             for (int n = quota; n >= 1; --n) {
                 double lost = 0.0;
                 double alive = 0.0;
-                for (int w = 0; w < kWicketStates; ++w) {
+                for (int w = 0; w < wicketStates; ++w) {
                     lost += w * chance[w];
                     alive += chance[w];
                 }
                 typicalLost[n] = alive > 0.0 ? lost / alive : 0.0;
-                std::array<double, kWicketStates + 1> next{};
-                next[kWicketStates] = chance[kWicketStates];
-                for (int w = 0; w < kWicketStates; ++w) {
+                std::array<double, wicketStates + 1> next{};
+                next[wicketStates] = chance[wicketStates];
+                for (int w = 0; w < wicketStates; ++w) {
                     const double h = std::min(model.rates[n][w].hazard * band.chase.hazardFactor, 0.9);
                     next[w] += chance[w] * (1.0 - h);
                     next[w + 1] += chance[w] * h;
@@ -167,7 +165,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
             }
             const int n = std::clamp(static_cast<int>(std::lround(left)), 0, quota);
             const double typical = typicalLost[n];
-            const int lowW = std::min(static_cast<int>(typical), kWicketStates - 2);
+            const int lowW = std::min(static_cast<int>(typical), wicketStates - 2);
             const double f = typical - lowW;
             const double mid = (1.0 - f) * evenAt(runs, left, lowW) + f * evenAt(runs, left, lowW + 1);
             if (mid <= 0.0) {
@@ -183,7 +181,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // scale of the conditions: the factor is (band total / conditions
         // total) raised to (balls left / quota)^revealPower.
         const double scaleGap = full / chaseFull;
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 const double left = quota * (100.0 - p) / 100.0;
                 const double scale = std::pow(scaleGap, std::pow(left / quota, options.revealPower));
@@ -195,7 +193,7 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         for (int p = 1; p <= 100; ++p) {
             band.progress[p] = std::max(band.progress[p], band.progress[p - 1]);
         }
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 band.wickets[w][p] = std::max(band.wickets[w][p], band.wickets[w][p - 1]);
                 if (w > 0) {
@@ -230,7 +228,7 @@ std::string calibrationText(const CalibrationSet& set)
                 line += field;
             };
             append(band.progress[p]);
-            for (int w = 0; w < kWicketStates; ++w) {
+            for (int w = 0; w < wicketStates; ++w) {
                 append(band.wickets[w][p]);
             }
             text += line;
@@ -239,5 +237,3 @@ std::string calibrationText(const CalibrationSet& set)
     }
     return text;
 }
-
-}  // namespace calib

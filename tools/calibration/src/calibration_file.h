@@ -5,16 +5,14 @@
 #include <array>
 #include <string>
 
+#include "curves/band_levels.h"
 #include "further_runs.h"
 #include "match_data.h"
 #include "scoring_model.h"
 
-namespace calib {
-
-constexpr int kBands = 6;
-constexpr std::array<double, kBands> kBandLevels{100, 200, 300, 400, 500, 1800};
-
-using Curve = std::array<double, 101>;  // index = percent 0..100
+// A curve in double precision while it is fitted, before the file rounds it;
+// index = percent 0..100.
+using PercentCurve = std::array<double, 101>;
 
 struct Band {
     double level = 0.0;       // 300-ball score level of the band
@@ -22,8 +20,8 @@ struct Band {
     Level model;              // run and hazard factors of the scoring model
     double chaseTotal = 0.0;  // even-chance total of the conditions the chase is played in
     Level chase;              // the scoring model's level of those conditions
-    Curve progress{};
-    std::array<Curve, kWicketStates> wickets{};
+    PercentCurve progress{};
+    std::array<PercentCurve, wicketStates> wickets{};
 };
 
 struct CalibrationSet {
@@ -33,7 +31,7 @@ struct CalibrationSet {
     // 20 overs the value at 40 percent, which makes the 300-ball score of a
     // full T20 innings 100 / progressAtFull times its total.
     double progressAtFull = 100.0;
-    std::array<Band, kBands> bands{};
+    std::array<Band, calibrationBands> bands{};
 };
 
 // The three settings that tie the first-innings model to the chase, chosen
@@ -89,13 +87,9 @@ CalibrationOptions shippedOptions(Format format);
 
 CalibrationSet buildCalibration(const ScoringModel& model, Format format, const CalibrationOptions& options);
 
-// Values are written with this many decimals, rounded half away from zero.
-constexpr int kDecimals = 4;
-
-// Rounds to kDecimals and renders in plain decimal notation.
+// Rounds to four decimals, half away from zero, and renders in plain decimal
+// notation.
 std::string formatValue(double value);
 
 // The file text: 600 records, one per line, eleven numbers each.
 std::string calibrationText(const CalibrationSet& set);
-
-}  // namespace calib

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace calib {
-
 std::vector<std::string> splitCsvLine(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -137,5 +135,3 @@ double CsvTable::doubleField(std::size_t index) const
     }
     return value;
 }
-
-}  // namespace calib

@@ -10,8 +10,6 @@
 
 #include "gz_line_reader.h"
 
-namespace calib {
-
 // Splits one CSV line into fields; double quotes enclose fields that hold
 // commas, and "" inside quotes is one quote.
 std::vector<std::string> splitCsvLine(const std::string& line);
@@ -46,5 +44,3 @@ private:
     std::vector<std::string> fields_;
     std::map<std::string, std::size_t> columns_;
 };
-
-}  // namespace calib

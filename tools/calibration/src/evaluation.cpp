@@ -8,10 +8,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "chase_groups.h"
 #include "csv_table.h"
 #include "logistic_model.h"
-
-namespace calib {
 
 ResourceTable2002 loadResourceTable2002(const std::string& path)
 {
@@ -46,7 +45,7 @@ ResourceTable2002 loadResourceTable2002(const std::string& path)
 namespace {
 
 // Matches of prior weight that pull a venue's level toward the mean of all.
-constexpr double kVenuePriorMatches = 5.0;
+constexpr double venuePriorMatches = 5.0;
 
 }  // namespace
 
@@ -78,24 +77,16 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
         pars.derive(total, info.quotaBalls);
         const auto& venue = venues[match.venue];
         const double venueLevel =
-            (venue.first - match.firstTotal + kVenuePriorMatches * allMean) / (venue.second - 1 + kVenuePriorMatches);
+            (venue.first - match.firstTotal + venuePriorMatches * allMean) / (venue.second - 1 + venuePriorMatches);
         for (int over = step; over < info.overs; over += step) {
-            // The chase must still be on after this over: a later delivery exists.
-            int score = -1;
-            int down = 0;
-            bool goesOn = false;
-            for (const Delivery& d : match.second) {
-                if (d.over < over) {
-                    score = d.score;
-                    down = d.wicketsDown;
-                } else {
-                    goesOn = true;
-                    break;
-                }
-            }
-            if (!goesOn || score < 0 || down >= 10) {
+            // The chase must have begun before this over and still be on
+            // after it: a later delivery exists.
+            const InningsAt at = inningsAt(match.second, over);
+            if (!at.goesOn || match.second.front().over >= over || at.wicketsDown >= 10) {
                 continue;
             }
+            const int score = at.score;
+            const int down = at.wicketsDown;
             ChaseState state;
             state.over = over;
             state.score = score;
@@ -105,7 +96,7 @@ std::vector<ChaseState> chaseStates(const MatchData& data, ParSource& pars, cons
             state.year = std::atoi(match.date.substr(0, 4).c_str());
             state.match = static_cast<int>(index);
             state.outcome = match.tie ? 0.5 : match.secondWon;
-            state.par = pars.par(over * 6, info.quotaBalls, down, total);
+            state.par = pars.par(over * ballsPerOver, info.quotaBalls, down, total);
             const double left = table2002[info.overs - over][down];
             const double full = table2002[info.overs][0];
             state.par2002 = static_cast<int>(std::trunc(match.firstTotal * (1.0 - left / full)));
@@ -181,26 +172,22 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
     };
     std::vector<Group> groups;
     groups.push_back({"all states", [](const ChaseState&) { return true; }});
-    groups.push_back({"0-2 wickets lost", [](const ChaseState& s) { return s.wicketsLost <= 2; }});
-    groups.push_back(
-        {"3-5 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 3 && s.wicketsLost <= 5; }});
-    groups.push_back({"6-9 wickets lost", [](const ChaseState& s) { return s.wicketsLost >= 6; }});
+    for (int g = 0; g < wicketGroups; ++g) {
+        groups.push_back({std::string(wicketGroupNames[g]) + " wickets lost",
+                          [g](const ChaseState& s) { return wicketGroupOf(s.wicketsLost) == g; }});
+    }
     if (format == Format::odi) {
         groups.push_back({"overs 5-15", [](const ChaseState& s) { return s.over <= 15; }});
         groups.push_back({"overs 20-30", [](const ChaseState& s) { return s.over >= 20 && s.over <= 30; }});
         groups.push_back({"overs 35-45", [](const ChaseState& s) { return s.over >= 35; }});
-        groups.push_back({"team-1 total < 220", [](const ChaseState& s) { return s.firstTotal < 220; }});
-        groups.push_back(
-            {"team-1 total 220-279", [](const ChaseState& s) { return s.firstTotal >= 220 && s.firstTotal < 280; }});
-        groups.push_back({"team-1 total >= 280", [](const ChaseState& s) { return s.firstTotal >= 280; }});
     } else {
         groups.push_back({"overs 2-6", [](const ChaseState& s) { return s.over <= 6; }});
         groups.push_back({"overs 8-12", [](const ChaseState& s) { return s.over >= 8 && s.over <= 12; }});
         groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
-        groups.push_back({"team-1 total < 140", [](const ChaseState& s) { return s.firstTotal < 140; }});
-        groups.push_back(
-            {"team-1 total 140-179", [](const ChaseState& s) { return s.firstTotal >= 140 && s.firstTotal < 180; }});
-        groups.push_back({"team-1 total >= 180", [](const ChaseState& s) { return s.firstTotal >= 180; }});
+    }
+    for (int g = 0; g < totalGroups; ++g) {
+        groups.push_back({"team-1 total " + totalGroupName(g, format),
+                          [g, format](const ChaseState& s) { return totalGroupOf(s.firstTotal, format) == g; }});
     }
     // Thirds of the states by the venue's level: the conditions, apart from
     // team-1's luck in this match.
@@ -292,9 +279,12 @@ std::string fairnessMarkdown(const std::vector<GroupFigures>& groups)
 // On-par chance by year and group of wickets, ours against the 2002 table.
 std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
 {
-    std::string text = "| years | n | all, ours (± se) | 0-2, ours | 3-5, ours | 6-9, ours | all, 2002 | picks winner, "
-                       "ours | picks winner, 2002 |\n"
-                       "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+    std::string text = "| years | n | all, ours (± se) |";
+    for (const char* name : wicketGroupNames) {
+        text += std::string(" ") + name + ", ours |";
+    }
+    text += " all, 2002 | picks winner, ours | picks winner, 2002 |\n"
+            "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n";
     int lastYear = fromYear;
     for (const ChaseState& s : states) {
         lastYear = std::max(lastYear, s.year);
@@ -307,7 +297,7 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
                 continue;
             }
             groups[0].push_back(&s);
-            groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
+            groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
         }
         if (groups[0].empty()) {
             continue;
@@ -330,18 +320,16 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
 // and the 2002 table's.
 std::string summaryLine(const std::vector<ChaseState>& states, Format format)
 {
-    const int low = format == Format::odi ? 220 : 140;
-    const int high = format == Format::odi ? 280 : 180;
-    std::array<std::vector<const ChaseState*>, 7> groups;
+    std::array<std::vector<const ChaseState*>, 1 + wicketGroups + totalGroups> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
-        groups[s.wicketsLost <= 2 ? 1 : (s.wicketsLost <= 5 ? 2 : 3)].push_back(&s);
-        groups[s.firstTotal < low ? 4 : (s.firstTotal < high ? 5 : 6)].push_back(&s);
+        groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
+        groups[1 + wicketGroups + totalGroupOf(s.firstTotal, format)].push_back(&s);
     }
     std::string line = std::to_string(groups[0].size());
     char field[64];
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        std::snprintf(field, sizeof field, "%s%.3f", g == 4 ? " | totals " : " ",
+        std::snprintf(field, sizeof field, "%s%.3f", g == 1 + wicketGroups ? " | totals " : " ",
                       fairness(groups[g], false).onParChance);
         line += field;
     }
@@ -349,5 +337,3 @@ std::string summaryLine(const std::vector<ChaseState>& states, Format format)
                   fairness(groups[0], true).picksWinner);
     return line + field;
 }
-
-}  // namespace calib

@@ -11,8 +11,6 @@
 #include "match_data.h"
 #include "par_source.h"
 
-namespace calib {
-
 // The published 2002 standard-edition resource table: percent of a full
 // 50-over innings' resources left, [overs left 0..50][wickets lost 0..9].
 using ResourceTable2002 = std::array<std::array<double, 10>, 51>;
@@ -80,5 +78,3 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
 // group of team-1's total, and how often above par picks the winner, ours
 // and the 2002 table's.
 std::string summaryLine(const std::vector<ChaseState>& states, Format format);
-
-}  // namespace calib

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace calib {
 namespace {
 
-constexpr int kMaxUnits = 1400;  // further runs are tallied up to this; beyond is lumped
+constexpr int maxUnits = 1400;  // further runs are tallied up to this; beyond is lumped
 
 // Runs that a side reaches with chance 1 - q, treating the chance at each
 // whole run as spread evenly over the run's unit interval.
@@ -41,19 +40,19 @@ FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double qu
 
     using Dist = std::vector<double>;
     // previous[w]: further runs with one ball fewer; index 10 = all out.
-    std::vector<Dist> previous(kWicketStates + 1, Dist(kMaxUnits, 0.0));
+    std::vector<Dist> previous(wicketStates + 1, Dist(maxUnits, 0.0));
     for (Dist& d : previous) {
         d[0] = 1.0;
     }
     std::vector<Dist> current = previous;
-    std::vector<double> previousMean(kWicketStates + 1, 0.0);
-    std::vector<double> currentMean(kWicketStates + 1, 0.0);
-    std::vector<std::size_t> reach(kWicketStates + 1, 1);  // highest index with mass + 1
-    std::vector<std::size_t> newReaches(kWicketStates + 1, 1);
-    Dist mix(kMaxUnits, 0.0);
+    std::vector<double> previousMean(wicketStates + 1, 0.0);
+    std::vector<double> currentMean(wicketStates + 1, 0.0);
+    std::vector<std::size_t> reach(wicketStates + 1, 1);  // highest index with mass + 1
+    std::vector<std::size_t> newReaches(wicketStates + 1, 1);
+    Dist mix(maxUnits, 0.0);
 
     for (int n = 1; n <= quota; ++n) {
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             const StateRates& rates = model.rates[n][w];
             const double h = std::min(rates.hazard * level.hazardFactor, 0.9);
             const std::size_t span = std::max(reach[w], reach[w + 1]);
@@ -61,15 +60,15 @@ FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double qu
                 mix[x] = (1.0 - h) * previous[w][x] + h * previous[w + 1][x];
             }
             Dist& target = current[w];
-            const std::size_t newReach = std::min<std::size_t>(span + kRunValues - 1, kMaxUnits);
+            const std::size_t newReach = std::min<std::size_t>(span + runValues - 1, maxUnits);
             std::fill(target.begin(), target.end(), 0.0);
             for (std::size_t x = 0; x < span; ++x) {
                 const double m = mix[x];
                 if (m == 0.0) {
                     continue;
                 }
-                for (int r = 0; r < kRunValues; ++r) {
-                    const std::size_t to = std::min<std::size_t>(x + static_cast<std::size_t>(r), kMaxUnits - 1);
+                for (int r = 0; r < runValues; ++r) {
+                    const std::size_t to = std::min<std::size_t>(x + static_cast<std::size_t>(r), maxUnits - 1);
                     target[to] += m * rates.runShape[r];
                 }
             }
@@ -79,14 +78,14 @@ FurtherRuns furtherRuns(const ScoringModel& model, const Level& level, double qu
             }
             newReaches[w] = last;
             double shapeMean = 0.0;
-            for (int r = 0; r < kRunValues; ++r) {
+            for (int r = 0; r < runValues; ++r) {
                 shapeMean += r * rates.runShape[r];
             }
             currentMean[w] = shapeMean + (1.0 - h) * previousMean[w] + h * previousMean[w + 1];
             out.even[n][w] = level.runFactor * quantileOf(target, quantile);
             out.mean[n][w] = level.runFactor * currentMean[w];
         }
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             reach[w] = newReaches[w];
         }
         std::swap(previous, current);
@@ -127,5 +126,3 @@ Level levelForTotal(const ScoringModel& model, double total, double quantile, do
     }
     return levelFor(model, std::exp(0.5 * (lo + hi)), hazardCap);
 }
-
-}  // namespace calib

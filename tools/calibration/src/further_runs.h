@@ -7,8 +7,6 @@
 
 #include "scoring_model.h"
 
-namespace calib {
-
 // A scoring level of the model: every ball's runs multiplied by `runFactor`
 // and every wicket hazard by runFactor^elasticity.
 struct Level {
@@ -24,8 +22,8 @@ struct FurtherRuns {
     double quantile = 0.5;
     // [n][w]: runs that the side makes or beats with chance 1 - quantile
     // (the median for 0.5), and the mean; n = 0..quotaBalls.
-    std::vector<std::array<double, kWicketStates>> even;
-    std::vector<std::array<double, kWicketStates>> mean;
+    std::vector<std::array<double, wicketStates>> even;
+    std::vector<std::array<double, wicketStates>> mean;
 };
 
 // The further runs at every state for a level. `quantile` sets the even
@@ -38,5 +36,3 @@ double evenAt(const FurtherRuns& runs, double ballsLeft, int wicketsLost);
 // The level whose full innings, from no wickets down, has even-chance total
 // `total` runs.
 Level levelForTotal(const ScoringModel& model, double total, double quantile, double hazardCap = 1e300);
-
-}  // namespace calib

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-namespace calib {
-
 GzLineReader::GzLineReader(const std::string& path) : path_(path)
 {
     file_ = gzopen(path.c_str(), "rb");
@@ -65,5 +63,3 @@ bool GzLineReader::next(std::string& line)
     }
     return true;
 }
-
-}  // namespace calib

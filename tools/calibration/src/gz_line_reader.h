@@ -5,8 +5,6 @@
 
 #include <zlib.h>
 
-namespace calib {
-
 // Reads a text file line by line; a ".gz" file is inflated on the fly
 // (zlib reads uncompressed files transparently too). Line ends ("\n" or
 // "\r\n") are stripped. Throws std::runtime_error when the file cannot be
@@ -30,5 +28,3 @@ private:
 
     bool fill();
 };
-
-}  // namespace calib

@@ -12,14 +12,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "chase_groups.h"
 #include "curves/cometd.h"
 #include "first_innings/first_innings_target.h"
+#include "fixed_draws.h"
 #include "ground/integer_field.h"
 #include "ground/stop.h"
 #include "second_innings/between_innings_target.h"
 #include "second_innings/revised_target.h"
-
-namespace calib {
 
 namespace {
 
@@ -40,8 +40,8 @@ const InterruptionPlan& planFor(Format format)
     return format == Format::odi ? odi : t20;
 }
 
-constexpr double kMovedFar = 0.05;  // a chance moved by more than 5 percentage points
-constexpr int kBootstrapDraws = 400;
+constexpr double movedFar = 0.05;  // a chance moved by more than 5 percentage points
+constexpr int bootstrapDraws = 400;
 
 // The target as the program shows it: a figure too wide for its field shows
 // as asterisks, which is no target.
@@ -50,15 +50,10 @@ int shownTarget(std::int32_t target, int width)
     return integerField(target, width).front() == '*' ? -1 : target;
 }
 
-// The widths of the target fields: between the innings and in the chase, and
-// after team-1's innings was cut short.
-constexpr int kChaseTargetWidth = 3;
-constexpr int kFirstInningsTargetWidth = 5;
-
 }  // namespace
 
 TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText)
-    : quotaBalls_(formatInfo(format).quotaBalls)
+    : quotaBalls_(formatInfo(format).quotaBalls), widths_(matchFormat(format).targetWidths)
 {
     std::istringstream in(calibrationText);
     table_ = readCalibrationTable(in, formatInfo(format).calibrationName);
@@ -77,7 +72,7 @@ int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, i
         const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, ballsPerOver * rescheduledOvers - stopBalls, 0);
-        return shownTarget(revised.revisedTarget, kChaseTargetWidth);
+        return shownTarget(revised.revisedTarget, widths_.chase);
     } catch (const StopProgram&) {
         return -1;
     }
@@ -91,7 +86,7 @@ int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const
         cometd(parTotal, quotaBalls_, table_, curves);
         const float quotaProgress = progressOfQuota(curves.progress, quotaBalls_);
         const float ratio = resourceRatioOfBallsGiven(curves.progress, ballsPerOver * oversGiven, quotaProgress);
-        return shownTarget(reducedTarget(parTotal, ratio).target, kChaseTargetWidth);
+        return shownTarget(reducedTarget(parTotal, ratio).target, widths_.betweenInnings);
     } catch (const StopProgram&) {
         return -1;
     }
@@ -107,11 +102,9 @@ int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicket
         Team1Stoppages stoppages;
         stoppages.records[0] = recordStoppage(stopBalls, quotaBalls_, wicketsLost, stopBalls);
         stoppages.count = 1;
-        float parTotal = 0.0f;
-        std::int32_t quotaBalls = quotaBalls_;
-        const SettledTarget settled = settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_,
-                                                               parTotal, quotaBalls, table_, curves);
-        return shownTarget(settled.targetRuns, kFirstInningsTargetWidth);
+        const SettledTarget settled =
+            settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_, table_, curves);
+        return shownTarget(settled.targetRuns, widths_.firstInnings);
     } catch (const StopProgram&) {
         return -1;
     }
@@ -233,7 +226,7 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
         const double dp = c->dP();
         f.meanDp += dp;
         f.meanAbsDp += std::fabs(dp);
-        f.shareOver5 += std::fabs(dp) > kMovedFar ? 1.0 : 0.0;
+        f.shareOver5 += std::fabs(dp) > movedFar ? 1.0 : 0.0;
         auto& entry = byMatch[c->matchId];
         entry.first += dp;
         entry.second += 1;
@@ -246,16 +239,14 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
     for (const auto& [id, entry] : byMatch) {
         matches.push_back(entry);
     }
-    // A fixed linear congruential stream: the same figures on every run.
-    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    FixedDraws draws(0x2545F4914F6CDD1Dull);
     double sum = 0.0;
     double sumSquares = 0.0;
-    for (int draw = 0; draw < kBootstrapDraws; ++draw) {
+    for (int draw = 0; draw < bootstrapDraws; ++draw) {
         double dpSum = 0.0;
         int count = 0;
         for (std::size_t i = 0; i < matches.size(); ++i) {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-            const auto& picked = matches[(state >> 33) % matches.size()];
+            const auto& picked = matches[draws.below(matches.size())];
             dpSum += picked.first;
             count += picked.second;
         }
@@ -263,20 +254,20 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
         sum += mean;
         sumSquares += mean * mean;
     }
-    const double m = sum / kBootstrapDraws;
-    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / kBootstrapDraws - m * m));
+    const double m = sum / bootstrapDraws;
+    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - m * m));
     return f;
 }
 
-std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
-                                                           const std::vector<VirtualInterruption>& cases, int draws)
+std::array<double, interruptionKinds> instrumentStdErrors(const MatchData& data,
+                                                          const std::vector<VirtualInterruption>& cases, int draws)
 {
     std::map<std::string, std::size_t> indexOf;
     for (std::size_t i = 0; i < data.matches.size(); ++i) {
         indexOf.emplace(data.matches[i].id, i);
     }
-    std::array<double, kInterruptionKinds> sum{}, sumSquares{};
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    std::array<double, interruptionKinds> sum{}, sumSquares{};
+    FixedDraws picks(0x9E3779B97F4A7C15ull);
     for (int draw = 0; draw < draws; ++draw) {
         // Matches drawn with replacement; the models are fitted again on them
         // and every case counts as often as its match was drawn.
@@ -284,13 +275,12 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
         MatchData drawn;
         drawn.format = data.format;
         for (std::size_t i = 0; i < data.matches.size(); ++i) {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-            const std::size_t pick = (state >> 33) % data.matches.size();
+            const std::size_t pick = picks.below(data.matches.size());
             ++times[pick];
             drawn.matches.push_back(data.matches[pick]);
         }
         const WinModels models = fitWinModels(drawn);
-        std::array<double, kInterruptionKinds> dpSum{}, weight{};
+        std::array<double, interruptionKinds> dpSum{}, weight{};
         for (VirtualInterruption c : cases) {
             const auto found = indexOf.find(c.matchId);
             const int count = found == indexOf.end() ? 0 : times[found->second];
@@ -301,14 +291,14 @@ std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data
             dpSum[static_cast<int>(c.kind)] += count * c.dP();
             weight[static_cast<int>(c.kind)] += count;
         }
-        for (int k = 0; k < kInterruptionKinds; ++k) {
+        for (int k = 0; k < interruptionKinds; ++k) {
             const double mean = weight[k] > 0 ? dpSum[k] / weight[k] : 0.0;
             sum[k] += mean;
             sumSquares[k] += mean * mean;
         }
     }
-    std::array<double, kInterruptionKinds> errors{};
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    std::array<double, interruptionKinds> errors{};
+    for (int k = 0; k < interruptionKinds; ++k) {
         const double mean = sum[k] / draws;
         errors[k] = std::sqrt(std::max(0.0, sumSquares[k] / draws - mean * mean));
     }
@@ -359,7 +349,7 @@ std::string header(const std::vector<NamedCases>& sets, const std::string& first
 using Grouping = std::function<std::string(const VirtualInterruption&)>;
 
 std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind kind, const Grouping& groupOf,
-                        const std::vector<std::array<double, kInterruptionKinds>>& errors = {})
+                        const std::vector<std::array<double, interruptionKinds>>& errors = {})
 {
     std::vector<std::string> order;
     std::set<std::string> seen;
@@ -400,24 +390,21 @@ std::string groupedRows(const std::vector<NamedCases>& sets, InterruptionKind ki
 
 std::string wicketGroup(int w)
 {
-    return w <= 2 ? "0-2 down" : (w <= 5 ? "3-5 down" : "6-9 down");
+    return std::string(wicketGroupNames[wicketGroupOf(w)]) + " down";
 }
 
 std::string totalGroup(int total, Format format)
 {
-    if (format == Format::odi) {
-        return total < 220 ? "total < 220" : (total < 280 ? "total 220-279" : "total >= 280");
-    }
-    return total < 140 ? "total < 140" : (total < 180 ? "total 140-179" : "total >= 180");
+    return "total " + totalGroupName(totalGroupOf(total, format), format);
 }
 
 }  // namespace
 
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
-                                 const std::vector<std::array<double, kInterruptionKinds>>& errors)
+                                 const std::vector<std::array<double, interruptionKinds>>& errors)
 {
     std::string text = header(sets, "kind of interruption");
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
         text += groupedRows(
             sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); }, errors);
@@ -428,7 +415,7 @@ std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format for
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format)
 {
     std::string text;
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const auto kind = static_cast<InterruptionKind>(k);
         text += std::string("**") + kindName(kind, format) + "**\n\n";
         text += header(sets, "group");
@@ -459,5 +446,3 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
     }
     return text;
 }
-
-}  // namespace calib

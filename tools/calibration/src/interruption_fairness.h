@@ -21,8 +21,6 @@
 #include "virtual_interruption.h"
 #include "win_models.h"
 
-namespace calib {
-
 // The targets the programs show, from their own arithmetic on one
 // calibration text.
 class TargetCalculator {
@@ -38,6 +36,7 @@ public:
 private:
     CalibrationTable table_;
     std::int32_t quotaBalls_;
+    TargetFieldWidths widths_;
 };
 
 // The virtual interruptions of every uninterrupted match of `judged` with a
@@ -52,8 +51,8 @@ void judge(VirtualInterruption& c, const WinModels& models);
 // Standard errors of the mean dP of each kind that count the uncertainty of
 // the win models too: matches are drawn with replacement, the models fitted
 // again on the draw, and the cases of the drawn matches judged again.
-std::array<double, kInterruptionKinds> instrumentStdErrors(const MatchData& data,
-                                                           const std::vector<VirtualInterruption>& cases, int draws);
+std::array<double, interruptionKinds> instrumentStdErrors(const MatchData& data,
+                                                          const std::vector<VirtualInterruption>& cases, int draws);
 
 // Mean dP with its standard error (bootstrap over matches), mean |dP| and
 // the share moved by more than 5 percentage points.
@@ -75,7 +74,5 @@ const char* kindName(InterruptionKind kind, Format format);
 // `errors`, when given, holds for each set the standard errors of
 // instrumentStdErrors; otherwise the bootstrap over matches alone is shown.
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
-                                 const std::vector<std::array<double, kInterruptionKinds>>& errors = {});
+                                 const std::vector<std::array<double, interruptionKinds>>& errors = {});
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format);
-
-}  // namespace calib

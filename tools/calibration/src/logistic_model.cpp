@@ -4,21 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace calib {
-
 namespace {
 
 // Penalty on the squared coefficients (not the intercept), in units of rows:
 // negligible against thousands of rows, enough to keep a separated group
 // finite.
-constexpr double kRidge = 1e-3;
-constexpr int kMaxNewtonSteps = 100;
-constexpr double kConvergedStep = 1e-10;
-
-double logistic(double x)
-{
-    return 1.0 / (1.0 + std::exp(-x));
-}
+constexpr double ridgePenalty = 1e-3;
+constexpr int maxNewtonSteps = 100;
+constexpr double convergedStep = 1e-10;
 
 // Solves a * x = b for a symmetric positive definite a (Cholesky).
 std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b)
@@ -58,6 +51,11 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
 
 }  // namespace
 
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
 LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows)
 {
     if (rows.empty()) {
@@ -69,9 +67,9 @@ LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows)
     for (const LogisticRow& row : rows) {
         totalWeight += row.weight;
     }
-    const double ridge = kRidge * totalWeight / 1000.0;
+    const double ridge = ridgePenalty * totalWeight / 1000.0;
     std::vector<double> x(p);
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+    for (int step = 0; step < maxNewtonSteps; ++step) {
         std::vector<std::vector<double>> hessian(p, std::vector<double>(p, 0.0));
         std::vector<double> gradient(p, 0.0);
         for (const LogisticRow& row : rows) {
@@ -105,7 +103,7 @@ LogisticModel LogisticModel::fit(const std::vector<LogisticRow>& rows)
             beta[i] += delta[i];
             largest = std::max(largest, std::fabs(delta[i]));
         }
-        if (largest < kConvergedStep) {
+        if (largest < convergedStep) {
             return LogisticModel(beta);
         }
     }
@@ -123,15 +121,15 @@ double LogisticModel::chance(const std::vector<double>& features) const
 
 Reliability reliability(const std::vector<double>& predicted, const std::vector<double>& outcomes)
 {
-    constexpr int kBins = 10;
+    constexpr int binCount = 10;
     Reliability r;
     r.rows = static_cast<int>(predicted.size());
-    std::vector<ReliabilityBin> bins(kBins);
+    std::vector<ReliabilityBin> bins(binCount);
     double mean = 0.0;
     for (std::size_t i = 0; i < predicted.size(); ++i) {
         r.brier += (predicted[i] - outcomes[i]) * (predicted[i] - outcomes[i]);
         mean += outcomes[i];
-        ReliabilityBin& bin = bins[std::min(kBins - 1, static_cast<int>(predicted[i] * kBins))];
+        ReliabilityBin& bin = bins[std::min(binCount - 1, static_cast<int>(predicted[i] * binCount))];
         bin.predicted += predicted[i];
         bin.observed += outcomes[i];
         ++bin.rows;
@@ -154,5 +152,3 @@ Reliability reliability(const std::vector<double>& predicted, const std::vector<
     }
     return r;
 }
-
-}  // namespace calib

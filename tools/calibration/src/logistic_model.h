@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace calib {
+// The chance 1 / (1 + e^-x) of log-odds x.
+double logistic(double x);
 
 struct LogisticRow {
     std::vector<double> features;  // the intercept is added by the fit
@@ -43,5 +44,3 @@ struct Reliability {
     std::vector<ReliabilityBin> bins;
 };
 Reliability reliability(const std::vector<double>& predicted, const std::vector<double>& outcomes);
-
-}  // namespace calib

@@ -6,13 +6,38 @@
 
 #include "csv_table.h"
 
-namespace calib {
+const MatchFormat& matchFormat(Format format)
+{
+    return format == Format::odi ? odiFormat : t20Format;
+}
+
+namespace {
+
+// The file name is a string literal in the description: its data() ends in
+// the terminating zero.
+FormatInfo infoOf(Format format, const char* tag)
+{
+    const MatchFormat& described = matchFormat(format);
+    return {format, described.maxOvers, described.ballsPerInnings(), tag, described.calibrationFileName.data()};
+}
+
+}  // namespace
 
 const FormatInfo& formatInfo(Format format)
 {
-    static const FormatInfo odi{Format::odi, 50, 300, "odi", "D502014"};
-    static const FormatInfo t20{Format::t20, 20, 120, "t20", "D202014"};
+    static const FormatInfo odi = infoOf(Format::odi, "odi");
+    static const FormatInfo t20 = infoOf(Format::t20, "t20");
     return format == Format::odi ? odi : t20;
+}
+
+std::string oversName(Format format)
+{
+    return std::to_string(formatInfo(format).overs) + " overs";
+}
+
+std::string oversAdjective(Format format)
+{
+    return std::to_string(formatInfo(format).overs) + "-over";
 }
 
 bool dataPresent(const std::string& dataDir)
@@ -122,5 +147,3 @@ MatchData loadMatchData(const std::string& dataDir, Format format)
     }
     return data;
 }
-
-}  // namespace calib

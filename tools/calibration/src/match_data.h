@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
-namespace calib {
+#include "driver/match_format.h"
 
 enum class Format { odi, t20 };
 
-// Overs per side, balls per innings and the file names of one format.
+// The programs' own description of the format: overs, balls per innings,
+// calibration file name, band levels and the widths its targets are shown in.
+const MatchFormat& matchFormat(Format format);
+
+// Overs per side, balls per innings and the file names of one format, as
+// matchFormat describes them, with the tag of the format's data files.
 struct FormatInfo {
     Format format;
     int overs;                    // 50 or 20
@@ -20,6 +25,12 @@ struct FormatInfo {
 };
 
 const FormatInfo& formatInfo(Format format);
+
+// "50 overs" or "20 overs", as titles name the format.
+std::string oversName(Format format);
+
+// "50-over" or "20-over", as in "a 50-over innings".
+std::string oversAdjective(Format format);
 
 struct Delivery {
     std::uint8_t over = 0;         // 0-based over number
@@ -87,5 +98,3 @@ InningsAt inningsAt(const std::vector<Delivery>& innings, int overs);
 
 // True when `dataDir` holds the files of both formats.
 bool dataPresent(const std::string& dataDir);
-
-}  // namespace calib

@@ -6,8 +6,6 @@
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
 
-namespace calib {
-
 ParSource::ParSource(const std::string& path)
 {
     std::ifstream in(path);
@@ -26,5 +24,3 @@ std::int32_t ParSource::par(std::int32_t ball, std::int32_t quotaBalls, std::int
 {
     return plainParScore(curves_.wickets, ball, quotaBalls, wicketsLost, total);
 }
-
-}  // namespace calib

@@ -10,8 +10,6 @@
 #include "curves/calibration_table.h"
 #include "curves/scoring_curves.h"
 
-namespace calib {
-
 class ParSource {
 public:
     // Reads the calibration file at `path`; throws on a missing or short file.
@@ -25,12 +23,10 @@ public:
     std::int32_t par(std::int32_t ball, std::int32_t quotaBalls, std::int32_t wicketsLost, float total) const;
 
     // Progress and wicket curves of the last derive().
-    const ::Curve& progress() const { return curves_.progress; }
-    const ::Curve& wicketCurve(int wicketsLost) const { return curves_.wickets[static_cast<std::size_t>(wicketsLost)]; }
+    const Curve& progress() const { return curves_.progress; }
+    const Curve& wicketCurve(int wicketsLost) const { return curves_.wickets[static_cast<std::size_t>(wicketsLost)]; }
 
 private:
     CalibrationTable table_;
     ScoringCurves curves_;
 };
-
-}  // namespace calib

@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "calibration_file.h"
+#include "chase_groups.h"
+#include "logistic_model.h"
 
-namespace calib {
 namespace {
 
 // A minimal SVG canvas with panels in data coordinates.
@@ -158,20 +159,15 @@ std::string bandColour(int band)
     return colours[band];
 }
 
-double logistic(double x)
-{
-    return 1.0 / (1.0 + std::exp(-x));
-}
-
 void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
 {
     const FormatInfo& info = formatInfo(format);
-    const double fullPercent = info.quotaBalls * 100.0 / 300.0;
+    const double fullPercent = info.quotaBalls * 100.0 / referenceInningsBalls;
     // Read every band exactly: derive the curves for a full innings whose
     // 300-ball score is the band's level.
     Svg svg(1000, 1020);
     svg.text(500, 22,
-             std::string(format == Format::odi ? "50-over" : "20-over") + " calibration (" + info.calibrationName +
+             oversAdjective(format) + " calibration (" + info.calibrationName +
                  "): progress curves and wicket par curves of the six bands",
              14, "middle");
     const double w = 260;
@@ -181,8 +177,8 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
         const auto [left, top] = slot(0);
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, "progress, all bands",
                                        "percent of a 300-ball innings", "percent of the total", 20, 20);
-        for (int b = 0; b < kBands; ++b) {
-            const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        for (int b = 0; b < calibrationBands; ++b) {
+            const float level = static_cast<float>(bandLevels[b] * info.quotaBalls / referenceInningsBalls);
             curves.derive(level, info.quotaBalls);
             std::vector<std::pair<double, double>> points;
             for (int q = 0; q <= 100; ++q) {
@@ -195,13 +191,13 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
             svg.text(p.px(fullPercent) + 3, top + 12, "20 overs", 9);
         }
     }
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         const auto [left, top] = slot(b + 1);
-        const float level = static_cast<float>(kBandLevels[b] * (format == Format::odi ? 1.0 : 0.4));
+        const float level = static_cast<float>(bandLevels[b] * info.quotaBalls / referenceInningsBalls);
         curves.derive(level, info.quotaBalls);
         char title[120];
-        std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, kBandLevels[b],
-                      format == Format::odi ? "50-over" : "20-over", level);
+        std::snprintf(title, sizeof title, "band %d: level %.0f (%s total %.0f)", b + 1, bandLevels[b],
+                      oversAdjective(format).c_str(), level);
         const Svg::Panel p = svg.panel(left, top, w, h, 0, 100, 0, 100, title, "percent of the innings' quota",
                                        "par, percent of the total", 20, 20);
         for (int wk = 0; wk < 10; ++wk) {
@@ -213,9 +209,9 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
         }
     }
     double y = 840;
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < calibrationBands; ++b) {
         char label[80];
-        std::snprintf(label, sizeof label, "progress, band %d (level %.0f)", b + 1, kBandLevels[b]);
+        std::snprintf(label, sizeof label, "progress, band %d (level %.0f)", b + 1, bandLevels[b]);
         svg.legend(70 + (b % 3) * 300, y + (b / 3) * 18, bandColour(b), label);
     }
     for (int wk = 0; wk < 10; ++wk) {
@@ -223,7 +219,7 @@ void writeBandsPlot(const std::string& path, Format format, ParSource& curves)
                    "par, " + std::to_string(wk) + " wicket" + (wk == 1 ? "" : "s") + " lost");
     }
     svg.text(70, y + 110,
-             "Band levels are 300-ball scores; a full " + std::string(format == Format::odi ? "50-over" : "20-over") +
+             "Band levels are 300-ball scores; a full " + oversAdjective(format) +
                  " innings of total T has 300-ball score " + (format == Format::odi ? "T." : "2.5 T."),
              10);
     svg.save(path);
@@ -235,7 +231,7 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
     const int step = format == Format::odi ? 5 : 2;
     Svg svg(1000, 720);
     svg.text(500, 22,
-             std::string(format == Format::odi ? "50-over" : "20-over") +
+             oversAdjective(format) +
                  " chases of uninterrupted matches: par against the real scores (development data)",
              14, "middle");
 
@@ -286,15 +282,14 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
             svg.panel(560, 60, 400, 250, 0, info.overs, 0.2, 0.8, "chance of winning exactly on par, by over",
                       "overs of the chase completed", "logistic chance at par", format == Format::odi ? 10 : 4, 0.1);
         svg.rect(p.left, p.py(0.55), p.width, p.py(0.45) - p.py(0.55), "#cccccc", "none", 0.5);
-        const int groups[3][2] = {{0, 2}, {3, 5}, {6, 9}};
-        const char* colours[3] = {"#08519c", "#31a354", "#a50f15"};
-        for (int g = 0; g < 3; ++g) {
+        const char* colours[wicketGroups] = {"#08519c", "#31a354", "#a50f15"};
+        for (int g = 0; g < wicketGroups; ++g) {
             for (int use2002 = 0; use2002 < 2; ++use2002) {
                 std::vector<std::pair<double, double>> points;
                 for (int over = step; over < info.overs; over += step) {
                     std::vector<const ChaseState*> cell;
                     for (const ChaseState& s : states) {
-                        if (s.over == over && s.wicketsLost >= groups[g][0] && s.wicketsLost <= groups[g][1]) {
+                        if (s.over == over && wicketGroupOf(s.wicketsLost) == g) {
                             cell.push_back(&s);
                         }
                     }
@@ -305,9 +300,9 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
                 svg.polyline(p, points, colours[g], use2002 ? 1.2 : 2.0, use2002 == 1);
             }
         }
-        svg.legend(580, 300, colours[0], "0-2 wickets lost");
-        svg.legend(700, 300, colours[1], "3-5");
-        svg.legend(760, 300, colours[2], "6-9");
+        svg.legend(580, 300, colours[0], std::string(wicketGroupNames[0]) + " wickets lost");
+        svg.legend(700, 300, colours[1], wicketGroupNames[1]);
+        svg.legend(760, 300, colours[2], wicketGroupNames[2]);
         svg.legend(820, 300, "#555555", "2002 table", true);
         svg.text(580, 286, "solid: this calibration; dashed: published 2002 table; band: 0.45-0.55", 9);
     }
@@ -352,7 +347,7 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
     const double binWidth = odi ? 20 : 10;
     const double from = odi ? 140 : 90;
     const double to = odi ? 380 : 240;
-    constexpr std::size_t kLeastStates = 300;  // fewer states make a bin too noisy to draw
+    constexpr std::size_t leastStates = 300;  // fewer states make a bin too noisy to draw
     Svg svg(620, 400);
     const Svg::Panel p = svg.panel(70, 40, 500, 280, from, to, 0.1, 0.9,
                                    odi ? "50 overs: chance that a side exactly on par wins"
@@ -370,7 +365,7 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
                     bin.push_back(&s);
                 }
             }
-            if (bin.size() < kLeastStates) {
+            if (bin.size() < leastStates) {
                 continue;
             }
             const FairnessFigures f = fairness(bin, set == 1);
@@ -395,13 +390,13 @@ void writeDriftPlot(const std::string& dir, Format format, const std::vector<Nam
 {
     std::filesystem::create_directories(dir);
     const bool odi = format == Format::odi;
-    const char* titles[kInterruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
-                                              "team-1's innings ended at a stoppage"};
+    const char* titles[interruptionKinds] = {"chase cut at a stoppage", "overs lost between the innings",
+                                             "team-1's innings ended at a stoppage"};
     // Black and grey with distinct dashes and marks, readable in print.
     const char* colours[] = {"#08519c", "#e6550d", "#31a354", "#756bb1"};
     Svg svg(1100, 360);
     const double maxLost = odi ? 30 : 14;
-    for (int k = 0; k < kInterruptionKinds; ++k) {
+    for (int k = 0; k < interruptionKinds; ++k) {
         const Svg::Panel p = svg.panel(70 + 350.0 * k, 40, 280, 240, 0, maxLost, -20, 15, titles[k],
                                        "overs lost by team-2", "mean change in team-2's chance (pp)", odi ? 5 : 2, 5);
         svg.line(p.left, p.py(0), p.left + p.width, p.py(0), "#555555", 1);
@@ -438,5 +433,3 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
     writeParPlot(dir + "/" + tag + "-par.svg", format, states);
     writeLevelPlot(dir + "/" + tag + "-par-by-total.svg", format, states);
 }
-
-}  // namespace calib

@@ -9,8 +9,6 @@
 #include "par_source.h"
 #include "virtual_interruption.h"
 
-namespace calib {
-
 // Writes <tag>-bands.svg (the curves of every band), <tag>-par.svg (par
 // against the real scores of chases) and <tag>-par-by-total.svg (the on-par
 // chance against team-1's total) into `dir`.
@@ -20,5 +18,3 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
 // the mean change in team-2's chance against the overs lost, one line for
 // each named set of revised targets.
 void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets);
-
-}  // namespace calib

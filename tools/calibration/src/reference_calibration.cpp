@@ -4,8 +4,6 @@
 
 #include "calibration_file.h"
 
-namespace calib {
-
 namespace {
 
 // Resources left with `oversLeft` overs (a real number) and w wickets lost,
@@ -34,12 +32,10 @@ std::string table2002CalibrationText(const ResourceTable2002& table, Format form
             // p percent of 300 balls is p / 2 overs.
             band.progress[p] = 100.0 * resourcesLeft(table, p / 2.0, 0) / full50;
             const double oversLeft = info.overs * (100.0 - p) / 100.0;
-            for (int w = 0; w < kWicketStates; ++w) {
+            for (int w = 0; w < wicketStates; ++w) {
                 band.wickets[w][p] = 100.0 * (1.0 - resourcesLeft(table, oversLeft, w) / fullQuota);
             }
         }
     }
     return calibrationText(set);
 }
-
-}  // namespace calib

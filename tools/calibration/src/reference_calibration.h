@@ -10,8 +10,4 @@
 #include "evaluation.h"
 #include "match_data.h"
 
-namespace calib {
-
 std::string table2002CalibrationText(const ResourceTable2002& table, Format format);
-
-}  // namespace calib

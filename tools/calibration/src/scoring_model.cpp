@@ -7,40 +7,39 @@
 #include <map>
 #include <stdexcept>
 
-namespace calib {
 namespace {
 
 // Smoothing constants. Bandwidths are in balls (the sd of a Gaussian kernel).
-constexpr double kBaseBandwidth = 4.0;    // the ball-by-ball profile common to all w
-constexpr double kLocalBandwidth = 10.0;  // the correction for each w
-constexpr double kRunsPrior = 60.0;       // runs of prior weight on the additive model
-constexpr double kWicketsPrior = 4.0;     // wickets of prior weight on the additive model
-constexpr int kPhases = 10;               // bands of balls left for the run shape
-constexpr double kMinStratumWickets = 20.0;
-constexpr int kOdiTargetBin = 20;  // runs of target per group of chases
-constexpr int kT20TargetBin = 10;
-constexpr double kInningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
-constexpr double kInningsWicketsPrior = 3.0;  // wickets of prior weight on it
+constexpr double baseBandwidth = 4.0;    // the ball-by-ball profile common to all w
+constexpr double localBandwidth = 10.0;  // the correction for each w
+constexpr double runsPrior = 60.0;       // runs of prior weight on the additive model
+constexpr double wicketsPrior = 4.0;     // wickets of prior weight on the additive model
+constexpr int phases = 10;               // bands of balls left for the run shape
+constexpr double minStratumWickets = 20.0;
+constexpr int odiTargetBin = 20;  // runs of target per group of chases
+constexpr int t20TargetBin = 10;
+constexpr double inningsRunsPrior = 30.0;    // runs of prior weight on a side's factor 1
+constexpr double inningsWicketsPrior = 3.0;  // wickets of prior weight on it
 // The proportional fits run a fixed number of sweeps, so that every run gives
 // the same bytes. A fit whose last sweep still moved a fitted log-rate or
-// log-factor by more than kSettledWithin has not converged: that is said on
+// log-factor by more than settledWithin has not converged: that is said on
 // standard error (on the match data both fits settle well within it; a small
 // data set weighted by recency may not).
-constexpr int kAdditiveFitSweeps = 200;
-constexpr int kInningsFactorSweeps = 60;
-constexpr double kSettledWithin = 1e-4;
+constexpr int additiveFitSweeps = 200;
+constexpr int inningsFactorSweeps = 60;
+constexpr double settledWithin = 1e-4;
 
 // Warns when a fit's last sweep still moved a figure by `lastChange`.
 void checkSettled(double lastChange, const char* fit)
 {
-    if (!(lastChange <= kSettledWithin)) {
+    if (!(lastChange <= settledWithin)) {
         std::fprintf(stderr,
                      "karvo_calibrate: warning: %s did not converge; its last sweep still moved a figure by %g\n", fit,
                      lastChange);
     }
 }
 
-using Grid = std::vector<std::array<double, kWicketStates>>;
+using Grid = std::vector<std::array<double, wicketStates>>;
 
 double gaussian(double distance, double bandwidth)
 {
@@ -82,11 +81,11 @@ std::vector<double> isotonicIncreasing(const std::vector<double>& values, const 
 Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
 {
     std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
-    std::array<double, kWicketStates> b{};
+    std::array<double, wicketStates> b{};
     double totalObserved = 0.0;
     double totalExposure = 0.0;
     for (int n = 1; n <= quota; ++n) {
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             totalObserved += observed[n][w];
             totalExposure += exposure[n][w];
         }
@@ -94,9 +93,9 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
     const double overall = std::log(totalObserved / totalExposure);
     std::fill(a.begin(), a.end(), overall);
     double lastChange = 0.0;
-    for (int iteration = 0; iteration < kAdditiveFitSweeps; ++iteration) {
+    for (int iteration = 0; iteration < additiveFitSweeps; ++iteration) {
         lastChange = 0.0;
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             double o = 0.0;
             double e = 0.0;
             for (int n = 1; n <= quota; ++n) {
@@ -111,7 +110,7 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
         for (int n = 1; n <= quota; ++n) {
             double o = 0.0;
             double e = 0.0;
-            for (int w = 0; w < kWicketStates; ++w) {
+            for (int w = 0; w < wicketStates; ++w) {
                 o += observed[n][w];
                 e += exposure[n][w] * std::exp(b[w]);
             }
@@ -128,10 +127,10 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
         double weight = 0.0;
         for (int k = 1; k <= quota; ++k) {
             double e = 0.0;
-            for (int w = 0; w < kWicketStates; ++w) {
+            for (int w = 0; w < wicketStates; ++w) {
                 e += exposure[k][w];
             }
-            const double kw = gaussian(n - k, kBaseBandwidth) * (e + 1e-9);
+            const double kw = gaussian(n - k, baseBandwidth) * (e + 1e-9);
             sum += kw * a[k];
             weight += kw;
         }
@@ -139,7 +138,7 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
     }
     Grid fit(static_cast<std::size_t>(quota) + 1);
     for (int n = 1; n <= quota; ++n) {
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             fit[n][w] = std::exp(smooth[n] + b[w]);
         }
     }
@@ -151,13 +150,13 @@ Grid additiveFit(const Grid& observed, const Grid& exposure, int quota)
 Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& base, int quota, double prior)
 {
     Grid out(static_cast<std::size_t>(quota) + 1);
-    for (int w = 0; w < kWicketStates; ++w) {
+    for (int w = 0; w < wicketStates; ++w) {
         for (int n = 1; n <= quota; ++n) {
             double o = 0.0;
             double e = 0.0;
-            const int reach = static_cast<int>(4 * kLocalBandwidth);
+            const int reach = static_cast<int>(4 * localBandwidth);
             for (int k = std::max(1, n - reach); k <= std::min(quota, n + reach); ++k) {
-                const double kw = gaussian(n - k, kLocalBandwidth);
+                const double kw = gaussian(n - k, localBandwidth);
                 o += kw * observed[k][w];
                 e += kw * exposure[k][w] * base[k][w];
             }
@@ -168,12 +167,12 @@ Grid locallyCorrected(const Grid& observed, const Grid& exposure, const Grid& ba
 }
 
 // Tilts `shape` (chances of 0..7 runs) exponentially to the given mean.
-std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>& shape, double mean)
+std::array<double, runValues> tiltedShape(const std::array<double, runValues>& shape, double mean)
 {
-    auto meanAt = [&](double theta, std::array<double, kRunValues>& out) {
+    auto meanAt = [&](double theta, std::array<double, runValues>& out) {
         double total = 0.0;
         double sum = 0.0;
-        for (int r = 0; r < kRunValues; ++r) {
+        for (int r = 0; r < runValues; ++r) {
             out[r] = shape[r] * std::exp(theta * r);
             total += out[r];
             sum += out[r] * r;
@@ -183,7 +182,7 @@ std::array<double, kRunValues> tiltedShape(const std::array<double, kRunValues>&
         }
         return sum / total;
     };
-    std::array<double, kRunValues> out{};
+    std::array<double, runValues> out{};
     double lo = -8.0;
     double hi = 8.0;
     for (int i = 0; i < 80; ++i) {
@@ -211,13 +210,13 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
         return wickets ? static_cast<double>(ball.wickets) : static_cast<double>(ball.runs);
     };
     std::vector<double> a(static_cast<std::size_t>(quota) + 1, 0.0);
-    std::array<double, kWicketStates> b{};
+    std::array<double, wicketStates> b{};
     std::vector<double> u(innings.size(), 1.0);
     double lastChange = 0.0;
-    for (int iteration = 0; iteration < kInningsFactorSweeps; ++iteration) {
+    for (int iteration = 0; iteration < inningsFactorSweeps; ++iteration) {
         const std::vector<double> before = u;
         std::vector<double> on(a.size(), 0.0), en(a.size(), 0.0);
-        std::array<double, kWicketStates> ow{}, ew{};
+        std::array<double, wicketStates> ow{}, ew{};
         for (std::size_t i = 0; i < innings.size(); ++i) {
             for (const BallRecord& ball : innings[i]) {
                 on[ball.ballsLeft] += weights[i] * observedOf(ball);
@@ -233,7 +232,7 @@ std::vector<double> inningsFactors(const std::vector<std::vector<BallRecord>>& i
                 ew[ball.wicketsLost] += weights[i] * (u[i] * std::exp(a[ball.ballsLeft]));
             }
         }
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             b[w] = std::log((ow[w] + 1.0) / (ew[w] + 1.0 / std::exp(b[w])));
         }
         double sumE = 0.0, sumUE = 0.0;
@@ -283,7 +282,7 @@ Elasticity elasticityAcross(const std::map<std::string, Tally>& groups)
     double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
     Elasticity out;
     for (const auto& [key, tally] : groups) {
-        if (tally.expectedWickets < kMinStratumWickets || tally.wickets <= 0 || tally.runs <= 0) {
+        if (tally.expectedWickets < minStratumWickets || tally.wickets <= 0 || tally.runs <= 0) {
             continue;
         }
         const double x = std::log(tally.runs / tally.expectedRuns);
@@ -330,7 +329,7 @@ std::vector<BallRecord> legalBalls(const std::vector<Delivery>& deliveries, int 
         const int bowled = d.over * 6 + std::min(legalInOver, 5);
         ++legalInOver;
         const int left = quotaBalls - bowled;
-        if (left >= 1 && left <= quotaBalls && wicketsLost < kWicketStates) {
+        if (left >= 1 && left <= quotaBalls && wicketsLost < wicketStates) {
             out.push_back({left, wicketsLost, pendingRuns, std::min(pendingWickets, 1)});
         }
         wicketsLost += pendingWickets;
@@ -399,8 +398,8 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
     }
 
     // Exposure of each state counted in sides of average strength.
-    const std::vector<double> runFactors = inningsFactors(innings, weights, false, quota, kInningsRunsPrior);
-    const std::vector<double> wicketFactors = inningsFactors(innings, weights, true, quota, kInningsWicketsPrior);
+    const std::vector<double> runFactors = inningsFactors(innings, weights, false, quota, inningsRunsPrior);
+    const std::vector<double> wicketFactors = inningsFactors(innings, weights, true, quota, inningsWicketsPrior);
     Grid runExposure(static_cast<std::size_t>(quota) + 1);
     Grid wicketExposure(static_cast<std::size_t>(quota) + 1);
     for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -411,27 +410,27 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
     }
     const Grid runBase = additiveFit(counts.runs, runExposure, quota);
     const Grid wicketBase = additiveFit(counts.wickets, wicketExposure, quota);
-    const Grid runRate = locallyCorrected(counts.runs, runExposure, runBase, quota, kRunsPrior);
-    const Grid hazard = locallyCorrected(counts.wickets, wicketExposure, wicketBase, quota, kWicketsPrior);
+    const Grid runRate = locallyCorrected(counts.runs, runExposure, runBase, quota, runsPrior);
+    const Grid hazard = locallyCorrected(counts.wickets, wicketExposure, wicketBase, quota, wicketsPrior);
 
     // Monotone in wickets: fewer batters left score no faster and get out no
     // less often.
     for (int n = 1; n <= quota; ++n) {
-        std::vector<double> runsDown(kWicketStates);
-        std::vector<double> hazardUp(kWicketStates);
-        std::vector<double> stateWeights(kWicketStates);
-        for (int w = 0; w < kWicketStates; ++w) {
+        std::vector<double> runsDown(wicketStates);
+        std::vector<double> hazardUp(wicketStates);
+        std::vector<double> stateWeights(wicketStates);
+        for (int w = 0; w < wicketStates; ++w) {
             runsDown[w] = -runRate[n][w];
             hazardUp[w] = hazard[n][w];
             double local = 0.0;
             for (int k = std::max(1, n - 20); k <= std::min(quota, n + 20); ++k) {
-                local += gaussian(n - k, kLocalBandwidth) * counts.balls[k][w];
+                local += gaussian(n - k, localBandwidth) * counts.balls[k][w];
             }
             stateWeights[w] = local + 5.0;
         }
         runsDown = isotonicIncreasing(runsDown, stateWeights);
         hazardUp = isotonicIncreasing(hazardUp, stateWeights);
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             model.rates[n][w].meanRuns = -runsDown[w];
             model.rates[n][w].hazard = std::clamp(hazardUp[w], 1e-5, 0.5);
         }
@@ -439,12 +438,12 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
 
     // The spread of runs off a ball: pooled shapes by stage of the innings
     // and group of wickets, tilted to each state's mean.
-    std::array<std::array<std::array<double, kRunValues>, 3>, kPhases> shapes{};
+    std::array<std::array<std::array<double, runValues>, 3>, phases> shapes{};
     for (std::size_t i = 0; i < innings.size(); ++i) {
         for (const BallRecord& ball : innings[i]) {
-            const int phase = std::min(kPhases - 1, (ball.ballsLeft - 1) * kPhases / quota);
+            const int phase = std::min(phases - 1, (ball.ballsLeft - 1) * phases / quota);
             const int group = ball.wicketsLost <= 3 ? 0 : (ball.wicketsLost <= 6 ? 1 : 2);
-            shapes[phase][group][std::min(ball.runs, kRunValues - 1)] += weights[i];
+            shapes[phase][group][std::min(ball.runs, runValues - 1)] += weights[i];
         }
     }
     for (auto& phase : shapes) {
@@ -460,8 +459,8 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
         }
     }
     for (int n = 1; n <= quota; ++n) {
-        const int phase = std::min(kPhases - 1, (n - 1) * kPhases / quota);
-        for (int w = 0; w < kWicketStates; ++w) {
+        const int phase = std::min(phases - 1, (n - 1) * phases / quota);
+        for (int w = 0; w < wicketStates; ++w) {
             const int group = w <= 3 ? 0 : (w <= 6 ? 1 : 2);
             StateRates& rates = model.rates[n][w];
             rates.meanRuns = std::clamp(rates.meanRuns, 0.05, 6.5);
@@ -487,7 +486,7 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
     }
     std::map<std::string, Tally> byTarget;
     std::map<std::string, Tally> byGround;
-    const int targetBin = data.format == Format::odi ? kOdiTargetBin : kT20TargetBin;
+    const int targetBin = data.format == Format::odi ? odiTargetBin : t20TargetBin;
     for (const Match& match : data.matches) {
         if (!match.uninterrupted || match.firstTotal <= 0) {
             continue;
@@ -505,5 +504,3 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
     model.groundElasticity = elasticityAcross(byGround);
     return model;
 }
-
-}  // namespace calib

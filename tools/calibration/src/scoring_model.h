@@ -10,15 +10,13 @@
 
 #include "match_data.h"
 
-namespace calib {
-
-constexpr int kWicketStates = 10;  // wickets lost 0..9 (10 ends the innings)
-constexpr int kRunValues = 8;      // runs per ball 0..6, and 7 for 7 or more
+constexpr int wicketStates = 10;  // wickets lost 0..9 (10 ends the innings)
+constexpr int runValues = 8;      // runs per ball 0..6, and 7 for 7 or more
 
 struct StateRates {
-    double meanRuns = 0.0;                      // expected runs off the ball, extras included
-    double hazard = 0.0;                        // chance that the ball takes a wicket
-    std::array<double, kRunValues> runShape{};  // chance of 0..7 runs
+    double meanRuns = 0.0;                     // expected runs off the ball, extras included
+    double hazard = 0.0;                       // chance that the ball takes a wicket
+    std::array<double, runValues> runShape{};  // chance of 0..7 runs
 };
 
 struct Elasticity {
@@ -30,7 +28,7 @@ struct Elasticity {
 struct ScoringModel {
     int quotaBalls = 0;
     // rates[n][w], n = legal balls left 1..quotaBalls (index 0 unused).
-    std::vector<std::array<StateRates, kWicketStates>> rates;
+    std::vector<std::array<StateRates, wicketStates>> rates;
     // Elasticity of the wicket hazard to the scoring rate in use: a side
     // scoring k times as fast loses wickets k^wicketElasticity times as
     // often. Set by the calibration (see CalibrationOptions).
@@ -46,7 +44,7 @@ struct ScoringModel {
 struct StateCounts {
     int quotaBalls = 0;
     // [n][w]: legal balls, runs and wickets observed in that state.
-    std::vector<std::array<double, kWicketStates>> balls, runs, wickets;
+    std::vector<std::array<double, wicketStates>> balls, runs, wickets;
 };
 
 // One legal ball of a first innings, in the state it was bowled in.
@@ -75,5 +73,3 @@ double yearsOf(const std::string& date);
 // Fits the smoothed, monotone rates and the wicket elasticity. With a
 // half-life, each innings counts recencyWeight(its age) times.
 ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears = 0.0);
-
-}  // namespace calib

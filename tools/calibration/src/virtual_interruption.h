@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace calib {
-
 enum class InterruptionKind { chaseCut, betweenInnings, firstInningsEnded };
-constexpr int kInterruptionKinds = 3;
+constexpr int interruptionKinds = 3;
 
 struct VirtualInterruption {
     InterruptionKind kind = InterruptionKind::chaseCut;
@@ -28,5 +26,3 @@ struct NamedCases {
     std::string name;
     std::vector<VirtualInterruption> cases;
 };
-
-}  // namespace calib

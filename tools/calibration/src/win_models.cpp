@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace calib {
-
 namespace {
 
 double quotaOf(Format format)
@@ -193,5 +191,3 @@ std::string winModelCheckMarkdown(const MatchData& data, int folds)
     line("team-1's innings under way (every over)", first);
     return text;
 }
-
-}  // namespace calib

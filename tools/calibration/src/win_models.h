@@ -12,8 +12,6 @@
 #include "logistic_model.h"
 #include "match_data.h"
 
-namespace calib {
-
 struct WinModels {
     Format format = Format::odi;
     LogisticModel start;
@@ -41,5 +39,3 @@ std::string winModelCheckMarkdown(const MatchData& data, int folds);
 
 // Stable fold of a match: FNV-1a of its id.
 int foldOf(const std::string& id, int folds);
-
-}  // namespace calib

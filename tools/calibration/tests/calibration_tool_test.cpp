@@ -21,8 +21,6 @@
 
 namespace {
 
-using namespace calib;
-
 using Rows = std::array<std::array<double, 11>, 600>;
 
 // The shipped file as the programs read it, through their own reader.
@@ -118,10 +116,10 @@ TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
     const FormatInfo& info = formatInfo(GetParam());
     ParSource pars(shippedPath(GetParam()));
     const int highest = GetParam() == Format::odi ? 600 : 260;
-    std::array<std::array<double, 101>, kWicketStates> previous{};
+    std::array<std::array<double, 101>, wicketStates> previous{};
     for (int total = 20; total <= highest; ++total) {
         pars.derive(static_cast<float>(total), info.quotaBalls);
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 const double par =
                     total * static_cast<double>(pars.wicketCurve(w)[static_cast<std::size_t>(p)]) / 100.0;
@@ -135,9 +133,13 @@ TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
         }
     }
     const Rows rows = shippedRows(GetParam());
+    // Per 100 runs of level between the last two bands.
+    const double hundredsBetween = (bandLevels[calibrationBands - 1] - bandLevels[calibrationBands - 2]) / 100.0;
     for (int p = 1; p <= 100; ++p) {
         for (int c = 0; c < 11; ++c) {
-            const double lastStep = std::fabs(value(rows, 6, p, c) - value(rows, 5, p, c)) / 13.0;
+            const double lastStep =
+                std::fabs(value(rows, calibrationBands, p, c) - value(rows, calibrationBands - 1, p, c)) /
+                hundredsBetween;
             EXPECT_LE(lastStep, 2.0) << "p " << p << " column " << c;
         }
     }
@@ -231,20 +233,28 @@ TEST(FurtherRuns, OfACertainSideAreItsBallsLeft)
     EXPECT_NEAR(evenAt(runs, 10.5, 0), 21.0, 1e-9);
 }
 
-// A wicket hazard makes the median fall below the mean: the spread of
-// further runs is skewed by the chance of being bowled out.
-TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
+// A T20 scoring model of the same rate and hazard at every ball, the hazard
+// rising with the wickets down.
+ScoringModel steadyT20Model()
 {
     ScoringModel model;
     model.quotaBalls = 120;
     model.rates.assign(121, {});
     for (auto& states : model.rates) {
-        for (int w = 0; w < kWicketStates; ++w) {
+        for (int w = 0; w < wicketStates; ++w) {
             states[w].meanRuns = 1.2;
             states[w].hazard = 0.02 + 0.01 * w;
             states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
         }
     }
+    return model;
+}
+
+// A wicket hazard makes the median fall below the mean: the spread of
+// further runs is skewed by the chance of being bowled out.
+TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
+{
+    const ScoringModel model = steadyT20Model();
     const FurtherRuns runs = furtherRuns(model, Level{}, 0.5);
     EXPECT_LT(runs.even[120][6], runs.mean[120][6]);
     EXPECT_GT(runs.even[120][0], runs.even[120][5]);
@@ -259,16 +269,7 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
 // first percent with no wicket down moves little.
 TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
 {
-    ScoringModel model;
-    model.quotaBalls = 120;
-    model.rates.assign(121, {});
-    for (auto& states : model.rates) {
-        for (int w = 0; w < kWicketStates; ++w) {
-            states[w].meanRuns = 1.2;
-            states[w].hazard = 0.02 + 0.01 * w;
-            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
-        }
-    }
+    const ScoringModel model = steadyT20Model();
     CalibrationOptions plain;
     plain.wicketElasticity = 0.5;
     plain.wicketWeight = 1.0;
@@ -285,9 +286,9 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
     for (const Case& c : {Case{1, -1}, Case{4, +1}}) {
         SCOPED_TRACE(after.bands[static_cast<std::size_t>(c.band)].totalRuns);
         for (int w = 0; w < 4; ++w) {  // the wickets a side has lost by then as often as not
-            const calib::Curve& old =
+            const PercentCurve& old =
                 before.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
-            const calib::Curve& now =
+            const PercentCurve& now =
                 after.bands[static_cast<std::size_t>(c.band)].wickets[static_cast<std::size_t>(w)];
             for (int p = 30; p < 100; ++p) {
                 EXPECT_GE(c.sign * (now[p] - old[p]), -1e-9) << "w " << w << " p " << p;
@@ -301,22 +302,43 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
     }
 }
 
+// The bands the tool writes are the ones the programs derive their curves
+// from: read back through the programs' own derivation, a full innings whose
+// score is a band's level has exactly that band's curves, as the file rounds
+// them.
+TEST(BandLevels, TheWrittenBandsAreTheCurvesLevels)
+{
+    const ScoringModel model = steadyT20Model();
+    CalibrationOptions options;
+    options.typicalTotal = 140.0;
+    const CalibrationSet set = buildCalibration(model, Format::t20, options);
+    const std::string path = std::string(KARVO_CALIB_SCRATCH) + "/bands-" + formatInfo(Format::t20).calibrationName;
+    std::filesystem::create_directories(KARVO_CALIB_SCRATCH);
+    std::ofstream(path, std::ios::binary) << calibrationText(set);
+    ParSource pars(path);
+    std::filesystem::remove(path);
+    const int quota = formatInfo(Format::t20).quotaBalls;
+    for (std::size_t b = 0; b < calibrationBands; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(set.bands[b].level, bandLevels[b]);
+        pars.derive(static_cast<float>(bandLevels[b] * quota / referenceInningsBalls), quota);
+        for (int p = 1; p <= 100; ++p) {
+            EXPECT_NEAR(pars.progress()[p], std::stod(formatValue(set.bands[b].progress[p])), 1e-4) << "p " << p;
+            for (int w = 0; w < wicketStates; ++w) {
+                EXPECT_NEAR(pars.wicketCurve(w)[p], std::stod(formatValue(set.bands[b].wickets[w][p])), 1e-4)
+                    << "w " << w << " p " << p;
+            }
+        }
+    }
+}
+
 // With the progress exponent following the level, a half innings keeps a
 // larger share of a low total than of a high one, while a full T20 innings
 // stays at 40 percent in every band: the level a total is read at does not
 // move.
 TEST(ProgressByLevel, KeepsMoreOfALowTotalForTheBallsToCome)
 {
-    ScoringModel model;
-    model.quotaBalls = 120;
-    model.rates.assign(121, {});
-    for (auto& states : model.rates) {
-        for (int w = 0; w < kWicketStates; ++w) {
-            states[w].meanRuns = 1.2;
-            states[w].hazard = 0.02 + 0.01 * w;
-            states[w].runShape = {0.4, 0.3, 0.1, 0.0, 0.15, 0.0, 0.05, 0.0};
-        }
-    }
+    const ScoringModel model = steadyT20Model();
     CalibrationOptions options;
     options.wicketElasticity = 0.5;
     options.typicalTotal = 140.0;

@@ -1,20 +1,21 @@
 // Checks of the revised-target fairness: the logistic fit, the revised
 // targets taken from the programs' dialogue, the drift figures and the 2002
 // table's curves.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "fixed_draws.h"
 #include "interruption_fairness.h"
 #include "logistic_model.h"
 #include "reference_calibration.h"
 #include "win_models.h"
 
 namespace {
-
-using namespace calib;
 
 // Outcomes drawn in exact proportions from a known logistic law come back
 // with its coefficients.
@@ -122,8 +123,33 @@ TEST(DriftFigures, MeansAndShareMovedFar)
     EXPECT_NEAR(f.meanDp, (0.1 - 0.02 - 0.06 + 0.0) / 4, 1e-12);
     EXPECT_NEAR(f.meanAbsDp, (0.1 + 0.02 + 0.06) / 4, 1e-12);
     EXPECT_DOUBLE_EQ(f.shareOver5, 0.5);
-    EXPECT_GT(f.meanDpStdError, 0.0);
-    EXPECT_DOUBLE_EQ(driftFigures(all).meanDpStdError, f.meanDpStdError);  // the same on every run
+    // The bootstrap over the three matches: of the 27 equally likely draws
+    // of three matches with replacement (a counting twice), the mean dP has
+    // a spread of 0.02518 (worked out over all 27); 400 draws come within a
+    // tenth of it.
+    EXPECT_NEAR(f.meanDpStdError, 0.02518, 0.0025);
+}
+
+// The bootstrap's draws: the same seed gives the same recorded sequence on
+// every run and machine, another seed another sequence, and every draw is
+// in range.
+TEST(FixedDraws, ASeedGivesItsOwnRecordedSequence)
+{
+    struct Case {
+        std::uint64_t seed;
+        std::array<std::size_t, 6> firstOfTen;
+    };
+    for (const Case& c :
+         {Case{0x2545F4914F6CDD1Dull, {5, 5, 9, 1, 6, 4}}, Case{0x9E3779B97F4A7C15ull, {4, 8, 9, 3, 6, 7}}}) {
+        SCOPED_TRACE(c.seed);
+        FixedDraws draws(c.seed);
+        for (std::size_t expected : c.firstOfTen) {
+            EXPECT_EQ(draws.below(10), expected);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            EXPECT_LT(draws.below(7), 7u);
+        }
+    }
 }
 
 // Every match moved alike: the bootstrap over matches finds no spread.

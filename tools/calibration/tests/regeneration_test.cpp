@@ -13,8 +13,6 @@
 
 namespace {
 
-using namespace calib;
-
 }  // namespace
 
 TEST(Regeneration, GivesTheShippedBytes)

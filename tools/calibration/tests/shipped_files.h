@@ -16,7 +16,7 @@ inline std::string readFile(const std::string& path)
     return text.str();
 }
 
-inline std::string shippedPath(calib::Format format)
+inline std::string shippedPath(Format format)
 {
-    return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + calib::formatInfo(format).calibrationName;
+    return std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + formatInfo(format).calibrationName;
 }

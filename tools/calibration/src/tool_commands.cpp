@@ -1,0 +1,311 @@
+#include "tool_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calibration_file.h"
+#include "evaluation.h"
+#include "interruption_fairness.h"
+#include "match_data.h"
+#include "plots.h"
+#include "reference_calibration.h"
+#include "scoring_model.h"
+#include "whole_file.h"
+#include "win_models.h"
+
+namespace {
+
+int runFit(const ToolOptions& options)
+{
+    for (Format format : {Format::odi, Format::t20}) {
+        const FormatInfo& info = formatInfo(format);
+        const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
+        const MatchData data = loadMatchData(options.dataDir, format);
+        const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
+        const CalibrationSet set = buildCalibration(model, format, settings);
+        const std::string path = options.outDir + "/" + info.calibrationName;
+        writeWholeFile(path, calibrationText(set));
+        std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
+                    " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
+                    info.tag, model.innings, model.balls, model.chaseElasticity.value, model.chaseElasticity.stdError,
+                    model.chaseElasticity.groups, model.groundElasticity.value, model.groundElasticity.stdError,
+                    model.groundElasticity.groups, settings.wicketElasticity, path.c_str());
+    }
+    return 0;
+}
+
+int runEvaluate(const ToolOptions& options, bool plots)
+{
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
+    for (Format format : {Format::odi, Format::t20}) {
+        const FormatInfo& info = formatInfo(format);
+        const MatchData data = loadMatchData(options.dataDir, format);
+        ParSource pars(options.calibrationDir + "/" + info.calibrationName);
+        const std::vector<ChaseState> states = chaseStates(data, pars, table2002);
+        const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
+        std::printf("### %s (%s)\n\n%s\n", oversName(format).c_str(), info.calibrationName,
+                    fairnessMarkdown(groups).c_str());
+        std::printf("By season, from 2015 (the on-par chance drifts from year to year; the newest seasons are"
+                    " where the files will be used):\n\n%s\n",
+                    byYearMarkdown(states, 2015).c_str());
+        if (plots) {
+            std::printf("On-par chance by over (rows) and wickets lost (columns), this calibration:\n\n%s\n",
+                        fairnessGridMarkdown(states, format, false).c_str());
+            std::printf("The same for the published 2002 table:\n\n%s\n",
+                        fairnessGridMarkdown(states, format, true).c_str());
+        }
+        if (plots) {
+            ParSource curves(options.calibrationDir + "/" + info.calibrationName);
+            writePlots(options.plotsDir, format, curves, states);
+        }
+    }
+    return 0;
+}
+
+int runModel(const ToolOptions& options)
+{
+    for (Format format : {Format::odi, Format::t20}) {
+        const MatchData data = loadMatchData(options.dataDir, format);
+        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
+        const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
+        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
+        for (const Band& band : set.bands) {
+            std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | chase conditions %6.1f runFactor "
+                        "%.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
+                        band.level, band.totalRuns, band.model.runFactor, band.model.hazardFactor, band.chaseTotal,
+                        band.chase.runFactor, band.progress[50], band.wickets[0][50], band.wickets[3][50],
+                        band.wickets[6][50], band.wickets[3][80]);
+        }
+    }
+    return 0;
+}
+
+// Chase states of `judged`, with par scores from curves fitted on `fitted`.
+std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData& judged, Format format,
+                                       const CalibrationOptions& options, const std::string& scratch,
+                                       const ResourceTable2002& table2002)
+{
+    const ScoringModel model = fitScoringModel(fitted, options.halfLifeYears);
+    const std::string path = scratch + "/" + formatInfo(format).calibrationName;
+    writeWholeFile(path, calibrationText(buildCalibration(model, format, options)));
+    ParSource pars(path);
+    return chaseStates(judged, pars, table2002);
+}
+
+// Trials of the chase settings: the curves of each setting in the grid,
+// fitted on the matches before the cut-off, judged on the chases before it
+// and, separately, from it on.
+int runTrials(const ToolOptions& options)
+{
+    namespace fs = std::filesystem;
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const std::string scratch = options.scratchDir;
+    fs::create_directories(scratch);
+    for (Format format : {Format::odi, Format::t20}) {
+        const std::string tag = formatInfo(format).tag;
+        const std::string grid = options.of(format).grid;
+        if (grid.empty()) {
+            continue;
+        }
+        const CalibrationOptions base = withOverrides(shippedOptions(format), options.of(format).settings);
+        const std::string cutoff = options.of(format).cutoff;
+        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
+        const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const ScoringModel model = fitScoringModel(before, base.halfLifeYears);
+        // The grid: settings separated by ';', each a list of overrides.
+        std::istringstream list(grid);
+        std::string item;
+        while (std::getline(list, item, ';')) {
+            const CalibrationOptions settings = withOverrides(base, item);
+            if (settings.halfLifeYears != base.halfLifeYears) {
+                // The model is fitted once per format, before the grid.
+                throw std::runtime_error("set the half-life with --" + tag + "-settings, not in the grid");
+            }
+            const std::string path = scratch + "/" + formatInfo(format).calibrationName;
+            writeWholeFile(path, calibrationText(buildCalibration(model, format, settings)));
+            ParSource pars(path);
+            std::printf("%s %-36s | before %s | after %s\n", tag.c_str(), item.c_str(),
+                        summaryLine(chaseStates(before, pars, table2002), format).c_str(),
+                        summaryLine(chaseStates(after, pars, table2002), format).c_str());
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+int runHoldout(const ToolOptions& options)
+{
+    namespace fs = std::filesystem;
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const std::string scratch = options.scratchDir;
+    fs::create_directories(scratch);
+    const int folds = options.folds;
+    for (Format format : {Format::odi, Format::t20}) {
+        const std::string tag = formatInfo(format).tag;
+        const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
+        const std::string cutoff = options.of(format).cutoff;
+        const int cutoffYear = yearOf(cutoff);
+        const MatchData data = loadMatchData(options.dataDir, format);
+        const std::string title = oversName(format);
+        std::printf(
+            "### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n",
+            title.c_str(), settings.quantile, settings.wicketWeight, settings.weightPower, settings.wicketElasticity,
+            settings.halfLifeYears);
+
+        const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
+        const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const std::vector<ChaseState> later = statesFittedOn(before, after, format, settings, scratch, table2002);
+        std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n",
+                    title.c_str(), cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format)).c_str(),
+                    byYearMarkdown(later, cutoffYear).c_str());
+        std::printf("On-par chance by over and wickets lost, the same states:\n\n%s\n",
+                    fairnessGridMarkdown(later, format, false).c_str());
+
+        if (folds >= 2) {
+            std::vector<ChaseState> pooled;
+            for (int fold = 0; fold < folds; ++fold) {
+                const MatchData rest = subset(data, [&](const Match& m) { return foldOf(m.id, folds) != fold; });
+                const MatchData held = subset(data, [&](const Match& m) { return foldOf(m.id, folds) == fold; });
+                const std::vector<ChaseState> states = statesFittedOn(rest, held, format, settings, scratch, table2002);
+                pooled.insert(pooled.end(), states.begin(), states.end());
+            }
+            std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n",
+                        title.c_str(), folds, fairnessMarkdown(fairnessBreakdown(pooled, format)).c_str(),
+                        byYearMarkdown(pooled, cutoffYear).c_str());
+        }
+    }
+    return 0;
+}
+
+// Revised targets against real matches: for every fold of the matches, the
+// win models are fitted on the other folds and judge the virtual
+// interruptions of this one, with our calibration and with the 2002 table's
+// curves in the same programs.
+int runInterruptions(const ToolOptions& options)
+{
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const int folds = std::max(2, options.folds);
+    for (Format format : {Format::odi, Format::t20}) {
+        const FormatInfo& info = formatInfo(format);
+        const MatchData data = loadMatchData(options.dataDir, format);
+        std::vector<std::pair<std::string, std::string>> calibrations{
+            {"ours", readWholeFile(options.calibrationDir + "/" + info.calibrationName)},
+            {"2002 table's curves", table2002CalibrationText(table2002, format)}};
+        // Further calibrations to set beside ours: folders separated by commas.
+        std::istringstream candidates(options.candidates);
+        std::string folder;
+        while (std::getline(candidates, folder, ',')) {
+            if (!folder.empty()) {
+                calibrations.emplace_back(folder, readWholeFile(folder + "/" + info.calibrationName));
+            }
+        }
+        std::vector<NamedCases> sets;
+        for (const auto& [name, text] : calibrations) {
+            sets.push_back({name, {}});
+        }
+        // Each part of the matches is judged by win models fitted on the
+        // rest: by folds of match ids, or (--split date) the matches from the
+        // cut-off on by models fitted on the earlier ones.
+        const std::string cutoff = options.of(format).cutoff;
+        const bool byDate = options.splitByDate;
+        const int parts = byDate ? 1 : folds;
+        for (int part = 0; part < parts; ++part) {
+            const auto judged = [&](const Match& m) { return byDate ? m.date >= cutoff : foldOf(m.id, folds) == part; };
+            const MatchData rest = subset(data, [&](const Match& m) { return !judged(m); });
+            const MatchData held = subset(data, judged);
+            const WinModels models = fitWinModels(rest);
+            for (std::size_t i = 0; i < calibrations.size(); ++i) {
+                const TargetCalculator calculator(format, calibrations[i].second);
+                const std::vector<VirtualInterruption> cases = virtualInterruptions(held, calculator, models);
+                sets[i].cases.insert(sets[i].cases.end(), cases.begin(), cases.end());
+            }
+            if (byDate && options.models) {
+                const auto& s = models.start.coefficients();
+                std::printf("%s: start model on the matches before %s: %d chases (%d began shortened), fair share of "
+                            "the target for a fraction f of the balls: f^%.3f\n\n",
+                            info.tag, cutoff.c_str(), models.startRows, models.shortStartRows, -s[2] / s[1]);
+            }
+        }
+        const std::string title = oversName(format);
+        std::vector<std::array<double, interruptionKinds>> errors;
+        const int draws = options.draws;
+        if (draws >= 2) {
+            for (const NamedCases& set : sets) {
+                errors.push_back(instrumentStdErrors(data, set.cases, draws));
+            }
+        }
+        std::printf("### %s\n\n%s\n", title.c_str(), driftSummaryMarkdown(sets, format, errors).c_str());
+        if (options.plotsOut) {
+            writeDriftPlot(options.plotsDir, format, sets);
+        }
+        if (options.breakdown) {
+            std::printf("%s\n", driftBreakdownMarkdown(sets, format).c_str());
+        }
+        if (options.models) {
+            const WinModels all = fitWinModels(data);
+            const auto& s = all.start.coefficients();
+            std::printf("start model on all matches: %d chases (%d began shortened), coefficients %.4f %.4f %.4f,"
+                        " fair share of the target for a fraction f of the balls: f^%.3f\n\n",
+                        all.startRows, all.shortStartRows, s[0], s[1], s[2], -s[2] / s[1]);
+            std::printf("Win models, %d folds:\n\n%s\n", folds, winModelCheckMarkdown(data, folds).c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
+{
+    ToolCall call;
+    try {
+        call = parseArguments(arguments, defaults);
+    } catch (const UsageError& error) {
+        errors << "karvo_calibrate: " << error.what() << "\n" << usageText;
+        return 2;
+    }
+    const ToolOptions& options = call.options;
+    try {
+        if (!dataPresent(options.dataDir)) {
+            errors << "karvo_calibrate: no match data in " << options.dataDir
+                   << " (expected matches-odi.csv, deliveries-odi.csv.gz, ...)\n";
+            return 1;
+        }
+        if (call.command == "fit") {
+            return runFit(options);
+        }
+        if (call.command == "evaluate") {
+            return runEvaluate(options, false);
+        }
+        if (call.command == "report") {
+            return runEvaluate(options, true);
+        }
+        if (call.command == "trials") {
+            return runTrials(options);
+        }
+        if (call.command == "holdout") {
+            return runHoldout(options);
+        }
+        if (call.command == "interruptions") {
+            return runInterruptions(options);
+        }
+        if (call.command == "model") {
+            return runModel(options);
+        }
+    } catch (const std::exception& error) {
+        errors << "karvo_calibrate: " << error.what() << "\n";
+        return 1;
+    }
+    // parseArguments knows no command that is not dispatched above.
+    errors << usageText;
+    return 2;
+}

@@ -1,0 +1,219 @@
+#include "tool_options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+const char* const usageText =
+    "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
+    "commands:\n"
+    "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
+    "                 --odi-settings, --t20-settings)\n"
+    "  evaluate       fairness of the par scores (--data, --calibration)\n"
+    "  report         evaluate, and draw the plots (--plots)\n"
+    "  model          the fitted scoring model's figures (--data)\n"
+    "  holdout        out-of-sample fairness (--scratch, --folds, --odi-cutoff, --t20-cutoff,\n"
+    "                 --odi-settings, --t20-settings)\n"
+    "  trials         chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
+    "                 --odi-cutoff, --t20-cutoff, --scratch)\n"
+    "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
+    "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
+    "                 --split date with --odi-cutoff, --t20-cutoff)\n"
+    "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
+    "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
+    "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
+    "         --models yes|no --plots-out yes|no --draws N --split folds|date\n";
+
+namespace {
+
+const char* const commands[] = {"fit", "evaluate", "report", "model", "holdout", "trials", "interruptions"};
+
+// A count: digits only, no sign, within an int.
+int countOf(const std::string& option, const std::string& value)
+{
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 9) {
+        throw UsageError(option + " takes a count (a whole number of at most 9 digits), not \"" + value + "\"");
+    }
+    return std::stoi(value);
+}
+
+bool yesOrNo(const std::string& option, const std::string& value)
+{
+    if (value != "yes" && value != "no") {
+        throw UsageError(option + " takes yes or no, not \"" + value + "\"");
+    }
+    return value == "yes";
+}
+
+std::string dateOf(const std::string& option, const std::string& value)
+{
+    bool shaped = value.size() == 10;
+    for (std::size_t i = 0; shaped && i < value.size(); ++i) {
+        const bool dash = i == 4 || i == 7;
+        shaped = dash ? value[i] == '-' : std::isdigit(static_cast<unsigned char>(value[i])) != 0;
+    }
+    if (!shaped) {
+        throw UsageError(option + " takes a date YYYY-MM-DD, not \"" + value + "\"");
+    }
+    return value;
+}
+
+// A finite number that fills the whole of `text`.
+double numberOf(const std::string& key, const std::string& text)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    const bool whole =
+        !text.empty() && end == begin + text.size() && std::isspace(static_cast<unsigned char>(text[0])) == 0;
+    if (!whole || errno == ERANGE || !std::isfinite(value)) {
+        throw UsageError("setting " + key + " takes a number, not \"" + text + "\"");
+    }
+    return value;
+}
+
+// Refuses a settings list that withOverrides would refuse.
+std::string settingsOf(const std::string& value)
+{
+    static_cast<void>(withOverrides(CalibrationOptions{}, value));
+    return value;
+}
+
+std::string gridOf(const std::string& value)
+{
+    std::istringstream list(value);
+    std::string item;
+    while (std::getline(list, item, ';')) {
+        static_cast<void>(withOverrides(CalibrationOptions{}, item));
+    }
+    return value;
+}
+
+struct Option {
+    const char* name;
+    std::function<void(ToolOptions&, const std::string& name, const std::string& value)> set;
+};
+
+const std::vector<Option>& optionTable()
+{
+    static const std::vector<Option> table{
+        {"--data", [](ToolOptions& o, const std::string&, const std::string& v) { o.dataDir = v; }},
+        {"--out", [](ToolOptions& o, const std::string&, const std::string& v) { o.outDir = v; }},
+        {"--calibration", [](ToolOptions& o, const std::string&, const std::string& v) { o.calibrationDir = v; }},
+        {"--plots", [](ToolOptions& o, const std::string&, const std::string& v) { o.plotsDir = v; }},
+        {"--scratch", [](ToolOptions& o, const std::string&, const std::string& v) { o.scratchDir = v; }},
+        {"--folds", [](ToolOptions& o, const std::string& n, const std::string& v) { o.folds = countOf(n, v); }},
+        {"--draws", [](ToolOptions& o, const std::string& n, const std::string& v) { o.draws = countOf(n, v); }},
+        {"--odi-cutoff",
+         [](ToolOptions& o, const std::string& n, const std::string& v) { o.odi.cutoff = dateOf(n, v); }},
+        {"--t20-cutoff",
+         [](ToolOptions& o, const std::string& n, const std::string& v) { o.t20.cutoff = dateOf(n, v); }},
+        {"--odi-settings",
+         [](ToolOptions& o, const std::string&, const std::string& v) { o.odi.settings = settingsOf(v); }},
+        {"--t20-settings",
+         [](ToolOptions& o, const std::string&, const std::string& v) { o.t20.settings = settingsOf(v); }},
+        {"--odi-grid", [](ToolOptions& o, const std::string&, const std::string& v) { o.odi.grid = gridOf(v); }},
+        {"--t20-grid", [](ToolOptions& o, const std::string&, const std::string& v) { o.t20.grid = gridOf(v); }},
+        {"--candidate", [](ToolOptions& o, const std::string&, const std::string& v) { o.candidates = v; }},
+        {"--breakdown",
+         [](ToolOptions& o, const std::string& n, const std::string& v) { o.breakdown = yesOrNo(n, v); }},
+        {"--models", [](ToolOptions& o, const std::string& n, const std::string& v) { o.models = yesOrNo(n, v); }},
+        {"--plots-out", [](ToolOptions& o, const std::string& n, const std::string& v) { o.plotsOut = yesOrNo(n, v); }},
+        {"--split",
+         [](ToolOptions& o, const std::string& n, const std::string& v) {
+             if (v != "folds" && v != "date") {
+                 throw UsageError(n + " takes folds or date, not \"" + v + "\"");
+             }
+             o.splitByDate = v == "date";
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+ToolCall parseArguments(const std::vector<std::string>& arguments, const ToolOptions& defaults)
+{
+    if (arguments.empty()) {
+        throw UsageError("no command");
+    }
+    ToolCall call{arguments[0], defaults};
+    bool known = false;
+    for (const char* command : commands) {
+        known = known || call.command == command;
+    }
+    if (!known) {
+        throw UsageError("unknown command \"" + call.command + "\"");
+    }
+    for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        const std::string& name = arguments[i];
+        const Option* option = nullptr;
+        for (const Option& candidate : optionTable()) {
+            if (name == candidate.name) {
+                option = &candidate;
+            }
+        }
+        if (option == nullptr) {
+            throw UsageError("unknown option \"" + name + "\"");
+        }
+        if (i + 1 >= arguments.size()) {
+            throw UsageError(name + " needs a value");
+        }
+        option->set(call.options, name, arguments[i + 1]);
+    }
+    return call;
+}
+
+CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides)
+{
+    std::istringstream list(overrides);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        if (item.empty()) {
+            continue;
+        }
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) {
+            throw UsageError("setting without a value: " + item);
+        }
+        const std::string key = item.substr(0, eq);
+        const double value = numberOf(key, item.substr(eq + 1));
+        if (key == "quantile") {
+            options.quantile = value;
+        } else if (key == "weight") {
+            options.wicketWeight = value;
+        } else if (key == "power") {
+            options.weightPower = value;
+        } else if (key == "elasticity") {
+            options.wicketElasticity = value;
+        } else if (key == "progress") {
+            options.progressPower = value;
+        } else if (key == "progresslevel") {
+            options.progressLevel = value;
+        } else if (key == "shrink") {
+            options.levelShrink = value;
+        } else if (key == "shrinkabove") {
+            options.levelShrinkAbove = value;
+        } else if (key == "full") {
+            options.t20ProgressAtFull = value;
+        } else if (key == "reveal") {
+            options.revealPower = value;
+        } else if (key == "typical") {
+            options.typicalTotal = value;
+        } else if (key == "halflife") {
+            options.halfLifeYears = value;
+        } else {
+            throw UsageError("unknown setting " + key);
+        }
+    }
+    return options;
+}
+
+int yearOf(const std::string& date)
+{
+    return std::stoi(date.substr(0, 4));
+}

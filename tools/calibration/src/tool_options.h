@@ -1,0 +1,63 @@
+// The calibration tool's command line: a command and options, each option a
+// name and a value. Everything is checked before any work starts: an unknown
+// command, option or setting, a missing value, or a value that is not wholly
+// what the option takes, is refused with the usage text.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calibration_file.h"
+#include "match_data.h"
+
+// A command line the tool does not take; what() names the fault.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Every command and option, as shown when the command line is refused.
+extern const char* const usageText;
+
+// The options that come once for each format.
+struct FormatOptions {
+    std::string settings;  // "key=value,...": overrides of the shipped settings
+    std::string grid;      // settings to try, separated by ';'
+    std::string cutoff;    // YYYY-MM-DD: the matches before it and those from it on
+};
+
+struct ToolOptions {
+    std::string dataDir;
+    std::string outDir;
+    std::string calibrationDir;
+    std::string plotsDir;
+    std::string scratchDir;
+    int folds = 10;
+    FormatOptions odi{"", "", "2021-01-01"};
+    FormatOptions t20{"", "", "2023-01-01"};
+    std::string candidates;  // further calibration folders, separated by commas
+    bool breakdown = false;
+    bool models = false;
+    bool plotsOut = false;
+    int draws = 0;
+    bool splitByDate = false;  // --split date; otherwise by folds of match ids
+
+    const FormatOptions& of(Format format) const { return format == Format::odi ? odi : t20; }
+};
+
+struct ToolCall {
+    std::string command;
+    ToolOptions options;
+};
+
+// The command and its options from the arguments after the program's name,
+// on top of `defaults`. Throws UsageError.
+ToolCall parseArguments(const std::vector<std::string>& arguments, const ToolOptions& defaults);
+
+// `options` with "key=value,key=value" overrides applied (empty items are
+// passed over). Throws UsageError on an unknown key or a value that is not
+// wholly a number.
+CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides);
+
+// The year of a YYYY-MM-DD date already checked by parseArguments.
+int yearOf(const std::string& date);

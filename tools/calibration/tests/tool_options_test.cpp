@@ -1,0 +1,158 @@
+// Checks of the calibration tool's command line: what it takes, what it
+// refuses before any work starts, and that a file is written whole or not
+// at all.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tool_commands.h"
+#include "tool_options.h"
+#include "whole_file.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(ToolArguments, GoodLinesGiveTheirOptions)
+{
+    struct Case {
+        Arguments arguments;
+        std::function<bool(const ToolCall&)> holds;
+    };
+    const std::vector<Case> cases{
+        {{"fit"}, [](const ToolCall& c) { return c.command == "fit" && c.options.folds == 10; }},
+        {{"model", "--data", "/d"}, [](const ToolCall& c) { return c.options.dataDir == "/d"; }},
+        {{"holdout", "--folds", "0"}, [](const ToolCall& c) { return c.options.folds == 0; }},
+        {{"holdout", "--folds", "12", "--folds", "5"}, [](const ToolCall& c) { return c.options.folds == 5; }},
+        {{"interruptions", "--draws", "200"}, [](const ToolCall& c) { return c.options.draws == 200; }},
+        {{"interruptions", "--breakdown", "yes", "--models", "no"},
+         [](const ToolCall& c) { return c.options.breakdown && !c.options.models && !c.options.plotsOut; }},
+        {{"interruptions", "--split", "date", "--t20-cutoff", "2024-06-01"},
+         [](const ToolCall& c) {
+             return c.options.splitByDate && c.options.of(Format::t20).cutoff == "2024-06-01" &&
+                    c.options.of(Format::odi).cutoff == "2021-01-01";
+         }},
+        {{"fit", "--odi-settings", "quantile=0.45,elasticity=-0.5,weight=1e-1"},
+         [](const ToolCall& c) { return c.options.odi.settings == "quantile=0.45,elasticity=-0.5,weight=1e-1"; }},
+        {{"fit", "--t20-settings", ""}, [](const ToolCall& c) { return c.options.t20.settings.empty(); }},
+        {{"trials", "--odi-grid", "quantile=0.5;weight=0.9,power=2"},
+         [](const ToolCall& c) { return c.options.odi.grid == "quantile=0.5;weight=0.9,power=2"; }},
+        {{"report", "--plots", "p", "--calibration", "c"},
+         [](const ToolCall& c) { return c.options.plotsDir == "p" && c.options.calibrationDir == "c"; }},
+    };
+    ToolOptions defaults;
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& word : c.arguments) {
+            line += word + " ";
+        }
+        SCOPED_TRACE(line);
+        try {
+            EXPECT_TRUE(c.holds(parseArguments(c.arguments, defaults)));
+        } catch (const UsageError& error) {
+            ADD_FAILURE() << "refused: " << error.what();
+        }
+    }
+}
+
+// Each refused line names its fault before any data is read; the tool shows
+// the usage and ends with status 2.
+TEST(ToolArguments, BadLinesAreRefusedWithTheUsage)
+{
+    const std::vector<Arguments> cases{
+        {},
+        {"fits"},
+        {"fit", "--dat", "x"},
+        {"fit", "--data"},
+        {"fit", "data", "x"},
+        {"holdout", "--folds", ""},
+        {"holdout", "--folds", "10x"},
+        {"holdout", "--folds", "-1"},
+        {"holdout", "--folds", "+3"},
+        {"holdout", "--folds", " 3"},
+        {"holdout", "--folds", "99999999999"},
+        {"interruptions", "--draws", "2.5"},
+        {"interruptions", "--breakdown", "y"},
+        {"interruptions", "--split", "year"},
+        {"holdout", "--odi-cutoff", "2021"},
+        {"holdout", "--odi-cutoff", "2021/01/01"},
+        {"fit", "--odi-settings", "quantile=0.5x"},
+        {"fit", "--odi-settings", "quantile="},
+        {"fit", "--odi-settings", "quantile= 0.5"},
+        {"fit", "--odi-settings", "quantile=nan"},
+        {"fit", "--odi-settings", "quantile=1e999"},
+        {"fit", "--odi-settings", "quantile"},
+        {"fit", "--t20-settings", "quantil=0.5"},
+        {"trials", "--odi-grid", "quantile=0.5;weight=0.9x"},
+    };
+    ToolOptions defaults;
+    defaults.dataDir = "no-such-folder";
+    for (const Arguments& arguments : cases) {
+        std::string line;
+        for (const std::string& word : arguments) {
+            line += "[" + word + "] ";
+        }
+        SCOPED_TRACE(line);
+        EXPECT_THROW(static_cast<void>(parseArguments(arguments, defaults)), UsageError);
+        std::ostringstream errors;
+        EXPECT_EQ(runTool(arguments, defaults, errors), 2);
+        EXPECT_NE(errors.str().find("usage: karvo_calibrate"), std::string::npos) << errors.str();
+    }
+}
+
+TEST(ToolSettings, OverridesTakeWholeNumbers)
+{
+    const CalibrationOptions options = withOverrides(CalibrationOptions{}, "quantile=0.45,,halflife=8,shrink=-1e-2,");
+    EXPECT_DOUBLE_EQ(options.quantile, 0.45);
+    EXPECT_DOUBLE_EQ(options.halfLifeYears, 8.0);
+    EXPECT_DOUBLE_EQ(options.levelShrink, -0.01);
+    EXPECT_DOUBLE_EQ(options.wicketWeight, CalibrationOptions{}.wicketWeight);
+}
+
+class WholeFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            out.push_back(entry.path().filename().string());
+        }
+        return out;
+    }
+    const std::string folder_ = std::string(KARVO_CALIB_SCRATCH) + "/whole-file";
+};
+
+TEST_F(WholeFile, ReplacesTheOldTextAndLeavesNothingElse)
+{
+    const std::string path = folder_ + "/D502014";
+    writeWholeFile(path, "old\n");
+    writeWholeFile(path, "new text\n");
+    EXPECT_EQ(readWholeFile(path), "new text\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"D502014"});
+}
+
+// Where the new text cannot take the old one's place (a folder stands at
+// the path), the old stays as it was and no partial file is left behind.
+TEST_F(WholeFile, AFailedWriteLeavesTheOldAsItWas)
+{
+    const std::string path = folder_ + "/D202014";
+    std::filesystem::create_directories(path + "/inside");
+    EXPECT_THROW(writeWholeFile(path, "new\n"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
+    EXPECT_EQ(names(), std::vector<std::string>{"D202014"});
+    EXPECT_THROW(writeWholeFile(folder_ + "/no-such-folder/D202014", "new\n"), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(readWholeFile(folder_ + "/absent")), std::runtime_error);
+}
+
+}  // namespace
