@@ -12,29 +12,21 @@
 
 set(karvo_left_out "")
 
-if(KARVO_TESTS)
-  find_package(GTest QUIET)
-  if(NOT GTest_FOUND)
-    set(KARVO_TESTS OFF)
-    list(APPEND karvo_left_out "the tests (GoogleTest)")
+# Turns `option` off, naming `what` in the configure line, when `package` is
+# not found. (A macro, so that what find_package sets stays in view.)
+macro(karvo_leave_out_without option package what)
+  if(${option})
+    find_package(${package} QUIET)
+    if(NOT ${package}_FOUND)
+      set(${option} OFF)
+      list(APPEND karvo_left_out "${what}")
+    endif()
   endif()
-endif()
+endmacro()
 
-if(KARVO_CALIBRATION_TOOL)
-  find_package(ZLIB QUIET)
-  if(NOT ZLIB_FOUND)
-    set(KARVO_CALIBRATION_TOOL OFF)
-    list(APPEND karvo_left_out "the calibration tool (zlib)")
-  endif()
-endif()
-
-if(KARVO_BENCH)
-  find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
-    set(KARVO_BENCH OFF)
-    list(APPEND karvo_left_out "the benchmarks (Google Benchmark)")
-  endif()
-endif()
+karvo_leave_out_without(KARVO_TESTS GTest "the tests (GoogleTest)")
+karvo_leave_out_without(KARVO_CALIBRATION_TOOL ZLIB "the calibration tool (zlib)")
+karvo_leave_out_without(KARVO_BENCH benchmark "the benchmarks (Google Benchmark)")
 
 # The browser tests build the page with emscripten and drive Debian's
 # chromium with the playwright-core of web/package.json (npm ci in web/).
