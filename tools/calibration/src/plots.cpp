@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -347,7 +348,11 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
     const double binWidth = odi ? 20 : 10;
     const double from = odi ? 140 : 90;
     const double to = odi ? 380 : 240;
-    constexpr std::size_t leastStates = 300;  // fewer states make a bin too noisy to draw
+    // A bin is drawn only when it holds enough matches: the states of one
+    // match share its result, so a few high-scoring matches give hundreds of
+    // states and still a fit that says nothing.
+    constexpr std::size_t leastMatches = 40;
+    constexpr std::size_t leastOfEachResult = 5;
     Svg svg(620, 400);
     const Svg::Panel p = svg.panel(70, 40, 500, 280, from, to, 0.1, 0.9,
                                    odi ? "50 overs: chance that a side exactly on par wins"
@@ -365,7 +370,15 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
                     bin.push_back(&s);
                 }
             }
-            if (bin.size() < leastStates) {
+            // Matches team-2 won and lost: a bin with too few of either
+            // separates the fit, which then says nothing.
+            std::set<int> won;
+            std::set<int> lost;
+            for (const ChaseState* s : bin) {
+                (s->outcome > 0.5 ? won : lost).insert(s->match);
+            }
+            if (won.size() < leastOfEachResult || lost.size() < leastOfEachResult ||
+                won.size() + lost.size() < leastMatches) {
                 continue;
             }
             const FairnessFigures f = fairness(bin, set == 1);
