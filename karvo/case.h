@@ -39,14 +39,14 @@ struct Team1Stoppage {
 
 // A stoppage in team-2's innings, with the total penalty runs awarded to
 // team-1 so far while team-2 batted. At the last ball of the overs in force
-// the programs ask for no rescheduling: `cutTo` is then not used; and, after
-// an earlier stoppage, neither is `penaltyRuns` (the total entered then
-// stands).
+// the programs ask for no rescheduling, so `cutTo` is not needed there; nor,
+// after an earlier stoppage, is `penaltyRuns` (the total entered then
+// stands). An entry that is needed and missing is refused by name.
 struct Team2Stoppage {
     Overs at;
     std::int32_t wickets = 0;
-    Overs cutTo;
-    std::int32_t penaltyRuns = 0;
+    std::optional<Overs> cutTo;
+    std::optional<std::int32_t> penaltyRuns;
 };
 
 enum class Format { odi = 50, t20 = 20 };

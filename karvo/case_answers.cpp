@@ -109,19 +109,25 @@ TypedCase typedCase(const Case& match)
         const Team2Stoppage& stop = match.team2Stoppages[i];
         typist.answer(typedOvers(stop.at), entry + ".at");
         typist.answer(std::to_string(stop.wickets), entry + ".wickets");
+        const auto needed = [&](std::string_view field) {
+            return refuse(entry + "." + std::string(field), "needed: the programs ask for it at this stoppage");
+        };
         if (stop.at.totalBalls() == quotaBalls) {
             if (!rescheduled) {
-                typist.answer(std::to_string(stop.penaltyRuns), entry + ".penaltyRuns");
+                if (!stop.penaltyRuns) return needed("penaltyRuns");
+                typist.answer(std::to_string(*stop.penaltyRuns), entry + ".penaltyRuns");
                 team2Ended = true;
                 rescheduled = true;
             }
             continue;
         }
-        typist.answer(typedOvers(stop.cutTo), entry + ".cutTo");
-        typist.answer(std::to_string(stop.penaltyRuns), entry + ".penaltyRuns");
+        if (!stop.cutTo) return needed("cutTo");
+        typist.answer(typedOvers(*stop.cutTo), entry + ".cutTo");
+        if (!stop.penaltyRuns) return needed("penaltyRuns");
+        typist.answer(std::to_string(*stop.penaltyRuns), entry + ".penaltyRuns");
         rescheduled = true;
-        team2Ended = stop.cutTo.totalBalls() == stop.at.totalBalls();
-        if (!team2Ended) quotaBalls = stop.cutTo.totalBalls();
+        team2Ended = stop.cutTo->totalBalls() == stop.at.totalBalls();
+        if (!team2Ended) quotaBalls = stop.cutTo->totalBalls();
     }
     if (!match.team2Stoppages.empty() && !team2Ended) typist.yesNo(false);
 

@@ -162,17 +162,17 @@ std::vector<Transcript> transcripts()
     Case allThree = odiCase(50, 210.5f);
     allThree.team1Stoppages = {{{20, 0}, 2, {45, 0}}, {{30, 3}, 4, {40, 0}}};
     allThree.team2Overs = 35;
-    allThree.team2Stoppages = {{{20, 0}, 3, {30, 0}, 0}, {{25, 3}, 5, {28, 0}, 5}};
+    allThree.team2Stoppages = {{{20, 0}, 3, Overs{30, 0}, 0}, {{25, 3}, 5, Overs{28, 0}, 5}};
 
     Case chaseEnded = t20Case(20, 165.0f);
-    chaseEnded.team2Stoppages = {{{12, 0}, 4, {12, 0}, 0}};
+    chaseEnded.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
     chaseEnded.team2Score = 95;
     Case chaseTwice = t20Case(15, 120.0f);
-    chaseTwice.team2Stoppages = {{{8, 0}, 1, {15, 0}, 0}, {{10, 0}, 3, {14, 0}, 0}};
+    chaseTwice.team2Stoppages = {{{8, 0}, 1, Overs{15, 0}, 0}, {{10, 0}, 3, Overs{14, 0}, 0}};
 
     Case firstInnings = t20Case(20, 130.0f);
     firstInnings.team1Stoppages = {{{5, 0}, 1, {18, 0}}, {{14, 8}, 5, {15, 4}}};
-    firstInnings.team2Stoppages = {{{13, 0}, 5, {15, 4}, 10}};
+    firstInnings.team2Stoppages = {{{13, 0}, 5, Overs{15, 4}, 10}};
 
     return {
         {"odi_all_three_questions", {{allThree, "n\n"}}},
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(BothFormats, GeneratedCases, testing::ValuesIn(kinds())
 TEST(CaseRefusals, AMissingScoreIsNamedWhenTheResultNeedsIt)
 {
     Case c = t20Case(20, 165.0f);
-    c.team2Stoppages = {{{12, 0}, 4, {12, 0}, 0}};
+    c.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
     const karvo::Answer answer = karvo::computeCase(c);
     const auto* refusal = std::get_if<Refusal>(&answer);
     ASSERT_NE(refusal, nullptr);
