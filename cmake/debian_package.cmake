@@ -1,19 +1,65 @@
 # The Debian package, made by `cpack -G DEB` (or `cpack`) in the build folder
 # from what the install rules put in place, under /usr. Its dependencies are
-# those dpkg-shlibdeps finds in the programs (the C and C++ runtimes). The
-# package is best built from a build of the programs alone:
+# those dpkg-shlibdeps finds in the programs (the C and C++ runtimes); making
+# it needs dpkg-dev and file, and stops with an error without them. The
+# package is best built from a release build of the programs alone:
 #
-#   cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=OFF \
+#   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=OFF \
 #         -DKARVO_BENCH=OFF -DKARVO_CALIBRATION_TOOL=OFF
-#   cmake --build build-deb -j2 && (cd build-deb && cpack -G DEB)
+#   cmake --build build-release -j2 && (cd build-release && cpack -G DEB)
 
-set(KARVO_PACKAGE_MAINTAINER "karvo maintainers <karvo@example.org>" CACHE STRING
-    "Maintainer named in the Debian package")
+# The one place the maintainer is named: the package's control file, its
+# copyright file and its changelog all take it from here.
+set(KARVO_PACKAGE_MAINTAINER "The karvo developers <developers@karvo-cricket.org>" CACHE STRING
+    "Maintainer named in the Debian package (Name <address>)")
+
+# The copyright file in Debian's machine-readable form: the code under the
+# MIT licence (its text taken from LICENSE), the calibration files and the
+# calibration report under ODC-By with the attribution to Cricsheet.
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE karvo_license_lines)
+set(karvo_license_text "")
+foreach(line IN LISTS karvo_license_lines)
+  if(line STREQUAL "")
+    string(APPEND karvo_license_text " .\n")
+  else()
+    string(APPEND karvo_license_text " ${line}\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\n$" "" karvo_license_text "${karvo_license_text}")
+set(karvo_package_doc_dir ${CMAKE_BINARY_DIR}/package-doc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${karvo_package_doc_dir}/copyright @ONLY)
+
+# The changelog, gzipped as Debian wants it (-9, and -n: no name or time
+# stamp inside, so the same changelog gives the same bytes). Its latest entry
+# must be this version's.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog karvo_changelog_top LIMIT_COUNT 1)
+if(NOT karvo_changelog_top MATCHES "^karvo \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "cmake/debian/changelog does not begin with an entry for version ${PROJECT_VERSION}: "
+                      "add one for it")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${karvo_package_doc_dir}/changelog @ONLY)
+if(KARVO_GZIP)
+  add_custom_command(OUTPUT ${karvo_package_doc_dir}/changelog.gz
+                     COMMAND ${KARVO_GZIP} -9 -n -k -f changelog
+                     WORKING_DIRECTORY ${karvo_package_doc_dir}
+                     DEPENDS ${karvo_package_doc_dir}/changelog
+                     VERBATIM)
+  add_custom_target(karvo_changelog ALL DEPENDS ${karvo_package_doc_dir}/changelog.gz)
+  install(FILES ${karvo_package_doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES ${karvo_package_doc_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian reports of the package that is not so (the file says why); it
+# is read only by lintian and is harmless in any other installed tree.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME karvo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karvo)
-set(CPACK_PACKAGE_VENDOR karvo)
+set(CPACK_PACKAGE_VENDOR "The karvo developers")
 set(CPACK_PACKAGE_CONTACT "${KARVO_PACKAGE_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "revised targets and par scores for rain-interrupted cricket matches")
 # Lines of the long description as Debian wants them, under 80 characters.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -22,8 +68,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "they ask, in a fixed dialogue, about the interruptions of either innings,"
   "show team-2's revised target, write tables of par scores by ball and by"
   "over for 0 to 9 wickets lost, and declare the result when no further play"
-  "is possible. The scoring curves they rest on are installed with them.")
+  "is possible. The scoring curves they rest on are installed with them."
+  "The programs are under the MIT licence; the curves are fitted to"
+  "ball-by-ball data from Cricsheet (cricsheet.org), ODC-By 1.0.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Strips the programs; the install rules then take out the sections a
+# distribution strips too (cmake/install_rules.cmake).
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -31,5 +81,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KARVO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# CPack leaves Depends out, and says so only in passing, when dpkg-shlibdeps
+# is missing: a package that installs but cannot run. Check for the tools when
+# the package is made, and check the made package has its Depends.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian/package_tools_check.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/package_depends_check.cmake)
 
 include(CPack)

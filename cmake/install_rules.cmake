@@ -1,10 +1,27 @@
 # What `cmake --install` puts in place: the two programs, their calibration
 # files in <prefix>/share/karvo (where the programs look for them from their
-# own folder), the README and the calibration report, and a manual page for
-# each program. The calibration tool, the tests and the benchmarks are for
+# own folder), the README and the calibration report, a manual page for each
+# program, and (from cmake/debian_package.cmake) the copyright file and the
+# changelog. The calibration tool, the tests and the benchmarks are for
 # development and are never installed.
 
 install(TARGETS karvo50 karvo20 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, and the package) also takes
+# out the compiler's notes, the sections the distributions' own strip takes
+# out (.comment and .note).
+if(CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program karvo50 karvo20)
+        set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\${installed}\" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+          message(FATAL_ERROR \"could not strip \${installed}\")
+        endif()
+      endforeach()
+    endif()")
+endif()
 install(FILES ${karvo_shipped_calibrations} DESTINATION ${CMAKE_INSTALL_DATADIR}/karvo)
 install(FILES README.md docs/calibration.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The report's figures, where its links expect them.

@@ -16,6 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A step whose failure does no harm and is not reported (keeping a file's
+// owner, cutting a restored file back to its length). Taking the result here
+// rather than casting it away keeps the fortified build's unused-result
+// warnings quiet.
+void bestEffort(int result)
+{
+    static_cast<void>(result);
+}
+
 // As many links as the system itself follows before it gives up.
 constexpr int mostLinksFollowed = 40;
 
@@ -174,7 +183,7 @@ void TableReplacement::writeBeside(Table& table, const struct stat* existing)
     // as one on a memory stick, still takes the table).
     static_cast<void>(::fchmod(file, existing ? existing->st_mode & 07777 : newFileMode()));
     if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()))
-        static_cast<void>(::fchown(file, existing->st_uid, existing->st_gid));
+        bestEffort(::fchown(file, existing->st_uid, existing->st_gid));
     bool written = writeAll(file, table.content) && ::fsync(file) == 0;
     if (::close(file) != 0) written = false;
     if (!written) fail(table);
@@ -205,7 +214,7 @@ void TableReplacement::putBack(Table& table)
 {
     const std::size_t length = std::min(table.changed, table.earlier.size());
     if (::lseek(table.file, 0, SEEK_SET) == 0) writeAll(table.file, table.earlier.substr(0, length));
-    static_cast<void>(::ftruncate(table.file, static_cast<off_t>(table.earlier.size())));
+    bestEffort(::ftruncate(table.file, static_cast<off_t>(table.earlier.size())));
     ::fsync(table.file);
 }
 

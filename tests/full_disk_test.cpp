@@ -239,7 +239,9 @@ TEST(FullDisk, AFolderThatRefusesNewFilesHasItsTablesWrittenInPlaceAndPutBackOnF
         const ProgramRun run = runRealProgram(t20.path, settings);
         fs::permissions(scratch.work, fs::perms::owner_all, fs::perm_options::add);
         if (run.status == 127 || (run.status == 1 && run.errors.find("calibration") != std::string::npos))
-            GTEST_SKIP() << "the scratch folder is out of the unprivileged user's reach: " << run.errors;
+            GTEST_SKIP() << "the program or its scratch folder is out of the unprivileged user's reach here "
+                         << "(exit status " << run.status << ")"
+                         << (run.errors.empty() ? std::string() : ": " + run.errors);
 
         struct stat after {};
         ASSERT_EQ(stat((scratch.work / "PARBALL").c_str(), &after), 0);

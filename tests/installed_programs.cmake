@@ -58,20 +58,26 @@ function(expect_same expected actual)
 endfunction()
 
 if(STEP STREQUAL "install")
+  # The scratch folder is made here, log included, so that the install tests
+  # run alone on a fresh build tree (ctest -L install).
   file(REMOVE_RECURSE "${SCRATCH}")
+  file(MAKE_DIRECTORY "${SCRATCH}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${SCRATCH}/installed"
-                  OUTPUT_FILE "${SCRATCH}.install.log" ERROR_VARIABLE errors RESULT_VARIABLE status)
+                  OUTPUT_FILE "${SCRATCH}/install.log" ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     fail("cmake --install failed (${status}): ${errors}")
   endif()
   # The tree as a whole moves elsewhere; nothing may point back into it.
   file(RENAME "${SCRATCH}/installed" "${prefix}")
   foreach(installed bin/karvo50 bin/karvo20 share/karvo/D502014 share/karvo/D202014
-                    share/doc/karvo/README.md share/doc/karvo/calibration.md)
+                    share/doc/karvo/README.md share/doc/karvo/calibration.md share/doc/karvo/copyright)
     if(NOT EXISTS "${prefix}/${installed}")
       fail("${installed} was not installed")
     endif()
   endforeach()
+  if(NOT EXISTS "${prefix}/share/doc/karvo/changelog.gz" AND NOT EXISTS "${prefix}/share/doc/karvo/changelog")
+    fail("no changelog was installed")
+  endif()
   foreach(program IN LISTS programs)
     if(NOT EXISTS "${prefix}/share/man/man1/${program}.1.gz" AND NOT EXISTS "${prefix}/share/man/man1/${program}.1")
       fail("no manual page for ${program}")

@@ -1,0 +1,75 @@
+# The parts beyond the two programs, each built when its libraries are found:
+# the tests (GoogleTest), the calibration tool (zlib), the benchmarks (Google
+# Benchmark) and, with the tests, the browser tests (emscripten, node,
+# Debian's chromium and playwright-core from npm). A part whose libraries are
+# missing is left out of this configure run, and one line says which and how
+# to add them, so that the programs build on a machine with nothing but a
+# compiler and CMake. tools/install_dependencies.sh installs all of them.
+#
+# A part that is left out has its option turned off for this run only (the
+# cached option stays ON), so configuring again after installing what was
+# missing brings it back.
+
+set(karvo_left_out "")
+
+if(KARVO_TESTS)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    set(KARVO_TESTS OFF)
+    list(APPEND karvo_left_out "the tests (GoogleTest)")
+  endif()
+endif()
+
+if(KARVO_CALIBRATION_TOOL)
+  find_package(ZLIB QUIET)
+  if(NOT ZLIB_FOUND)
+    set(KARVO_CALIBRATION_TOOL OFF)
+    list(APPEND karvo_left_out "the calibration tool (zlib)")
+  endif()
+endif()
+
+if(KARVO_BENCH)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    set(KARVO_BENCH OFF)
+    list(APPEND karvo_left_out "the benchmarks (Google Benchmark)")
+  endif()
+endif()
+
+# The browser tests build the page with emscripten and drive Debian's
+# chromium with the playwright-core of web/package.json (npm ci in web/).
+# The sanitizer and fuzz builds never run them.
+set(KARVO_BROWSER /usr/bin/chromium)
+set(karvo_playwright ${CMAKE_SOURCE_DIR}/web/node_modules/playwright-core/package.json)
+set(karvo_browser_tests OFF)
+if(KARVO_TESTS AND NOT (KARVO_SANITIZE OR KARVO_FUZZ OR KARVO_WEB))
+  find_program(KARVO_EMCMAKE emcmake)
+  find_program(KARVO_NODE node)
+  mark_as_advanced(KARVO_EMCMAKE KARVO_NODE)
+  set(karvo_browser_missing "")
+  if(NOT KARVO_EMCMAKE)
+    list(APPEND karvo_browser_missing emscripten)
+  endif()
+  if(NOT KARVO_NODE)
+    list(APPEND karvo_browser_missing node)
+  endif()
+  if(NOT EXISTS ${KARVO_BROWSER})
+    list(APPEND karvo_browser_missing ${KARVO_BROWSER})
+  endif()
+  if(NOT EXISTS ${karvo_playwright})
+    list(APPEND karvo_browser_missing "playwright-core in web/node_modules")
+  endif()
+  if(karvo_browser_missing)
+    list(JOIN karvo_browser_missing ", " karvo_browser_missing)
+    list(APPEND karvo_left_out "the browser tests (${karvo_browser_missing})")
+  else()
+    set(karvo_browser_tests ON)
+  endif()
+endif()
+
+if(karvo_left_out)
+  list(JOIN karvo_left_out ", " karvo_left_out)
+  message(STATUS "Left out, their libraries not being found: ${karvo_left_out}. "
+                 "The programs build without them; to add them run tools/install_dependencies.sh "
+                 "(it installs what is missing, as root or with sudo) and configure again.")
+endif()
