@@ -5,14 +5,19 @@
 # changelog. The calibration tool, the tests and the benchmarks are for
 # development and are never installed.
 
-install(TARGETS karvo50 karvo20 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The programs, and karvo-case when nlohmann-json let it be built.
+set(karvo_installed_programs karvo50 karvo20)
+if(TARGET karvo-case)
+  list(APPEND karvo_installed_programs karvo-case)
+endif()
+install(TARGETS ${karvo_installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (`cmake --install --strip`, and the package) also takes
 # out the compiler's notes, the sections the distributions' own strip takes
 # out (.comment and .note).
 if(CMAKE_STRIP)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-      foreach(program karvo50 karvo20)
+      foreach(program ${karvo_installed_programs})
         set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                                 \"\${installed}\" RESULT_VARIABLE status)
@@ -33,8 +38,10 @@ set(karvo_man_dir ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
 find_program(KARVO_GZIP gzip)
 mark_as_advanced(KARVO_GZIP)
 set(karvo_man_pages "")
-foreach(program karvo50 karvo20)
-  if(program STREQUAL "karvo50")
+foreach(program ${karvo_installed_programs})
+  if(program STREQUAL "karvo-case")
+    configure_file(docs/man/karvo-case.1.in ${karvo_man_dir}/${program}.1 @ONLY)
+  elseif(program STREQUAL "karvo50")
     set(MAN_OVERS 50)
     set(MAN_KIND ODI)
     set(MAN_CALIBRATION D502014)
@@ -47,9 +54,11 @@ foreach(program karvo50 karvo20)
     set(MAN_OTHER karvo50)
     set(MAN_OTHER_OVERS 50)
   endif()
-  set(MAN_PROGRAM ${program})
-  string(TOUPPER ${program} MAN_TITLE)
-  configure_file(docs/man/karvo.1.in ${karvo_man_dir}/${program}.1 @ONLY)
+  if(NOT program STREQUAL "karvo-case")
+    set(MAN_PROGRAM ${program})
+    string(TOUPPER ${program} MAN_TITLE)
+    configure_file(docs/man/karvo.1.in ${karvo_man_dir}/${program}.1 @ONLY)
+  endif()
   if(KARVO_GZIP)
     # -n: no name or time stamp inside, so the same page gives the same bytes.
     add_custom_command(OUTPUT ${karvo_man_dir}/${program}.1.gz

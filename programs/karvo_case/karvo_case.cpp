@@ -29,6 +29,8 @@ constexpr int refused = 1;
 constexpr int usageFault = 2;
 constexpr int parFilesFault = 3;
 
+constexpr const char* workingDirectory = ".";
+
 constexpr std::string_view usage =
     "usage: karvo-case [--par-files | --par-folder DIR] [CASE.json]\n"
     "       karvo-case --lines [CASES.jsonl]\n"
@@ -48,20 +50,21 @@ std::optional<Options> readOptions(int argc, char** argv)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--lines")
+        const std::string_view arg = argv[i];
+        if (arg == "--lines") {
             options.lines = true;
-        else if (arg == "--par-files")
-            options.parFolder = ".";
-        else if (arg == "--par-folder" && i + 1 < argc)
-            options.parFolder = argv[++i];
-        else if (arg == "--help" || arg == "-h") {
+        } else if (arg == "--par-files") {
+            options.parFolder.emplace(workingDirectory);
+        } else if (arg == "--par-folder" && i + 1 < argc) {
+            options.parFolder.emplace(argv[++i]);
+        } else if (arg == "--help" || arg == "-h") {
             std::cout << usage;
             std::exit(computed);
-        } else if ((arg.empty() || arg.front() != '-' || arg == "-") && !options.input)
-            options.input = arg;
-        else
+        } else if ((arg.empty() || arg.front() != '-' || arg == "-") && !options.input) {
+            options.input.emplace(arg);
+        } else {
             return std::nullopt;
+        }
     }
     // One pair of par files holds one case's tables.
     if (options.lines && options.parFolder) return std::nullopt;
