@@ -11,6 +11,7 @@
 #include "ground/stop.h"
 #include "karvo/case_answers.h"
 #include "karvo/shipped_calibrations.h"
+#include "second_innings/chase_result.h"
 
 namespace karvo {
 
@@ -80,6 +81,7 @@ public:
         result.tie = parScore == actualScore;
         result.winner = result.tie ? 0 : parScore > actualScore ? 1 : 2;
         result.margin = parScore > actualScore ? parScore - actualScore : actualScore - parScore;
+        result.shownInFull = integerField(result.margin, marginFieldWidth).find('*') == std::string::npos;
         outcome_.result = result;
     }
 

@@ -84,6 +84,8 @@ struct Result {
     bool tie = false;
     int winner = 0;           // 1 or 2; 0 for a tie
     std::int64_t margin = 0;  // runs
+    // False when the programs' field is too narrow and shows asterisks.
+    bool shownInFull = true;
 };
 
 struct ParRow {

@@ -15,7 +15,7 @@ void declareChaseResult(Console& console, float revisedRemainder, std::int32_t r
     if (runMargin == 0)
         console.writeTextLine("Score of team-2 is equal to the Parscore; IT IS A TIE");
     else if (runMargin > 0)
-        console.blanks(2).text("Team-1 wins by ").field(runMargin, 3).text(" Run(s)").endLine();
+        console.blanks(2).text("Team-1 wins by ").field(runMargin, marginFieldWidth).text(" Run(s)").endLine();
     else
-        console.blanks(2).text("Team-2 wins by ").field(-runMargin, 3).text(" Run(s)").endLine();
+        console.blanks(2).text("Team-2 wins by ").field(-runMargin, marginFieldWidth).text(" Run(s)").endLine();
 }

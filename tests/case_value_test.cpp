@@ -70,7 +70,8 @@ void addFigures(ShownFigures& figures, const Outcome& outcome)
     }
     if (outcome.result) {
         const karvo::Result& r = *outcome.result;
-        figures.results.push_back(r.tie ? "tie" : std::to_string(r.winner) + " by " + std::to_string(r.margin));
+        const std::string margin = r.shownInFull ? std::to_string(r.margin) : "***";
+        figures.results.push_back(r.tie ? "tie" : std::to_string(r.winner) + " by " + margin);
     }
 }
 
@@ -248,6 +249,8 @@ public:
         const int most = format == Format::odi ? 50 : 20;
         c.oversEach = pick(1, most);
         c.team1Runs = static_cast<float>(pick(20, 420)) + (pick(0, 3) == 0 ? 0.5f : 0.0f);
+        // Now and then a total whose targets overflow the programs' fields.
+        if (pick(0, 9) == 0) c.team1Runs = 123456.0f;
         std::int64_t quota = std::int64_t{c.oversEach} * 6;
         if (kind == Kind::team1 || kind == Kind::all || kind == Kind::refused) quota = team1Stoppages(c, quota);
         if (kind == Kind::betweenInnings || kind == Kind::all || (kind == Kind::refused && pick(0, 1) == 0)) {
@@ -350,6 +353,27 @@ struct Kindly {
     std::string name;
 };
 
+// The program, typed the case's answers, shows the outcome's figures and
+// leaves its par files.
+void expectTheProgramsFigures(const ScratchFolder& folder, const RealProgram& program, const Case& match,
+                              const Outcome& outcome)
+{
+    std::string typed = karvo::consoleAnswers(match);
+    if (outcome.result) typed += std::to_string(*match.team2Score) + "\n";
+    typed += "n\n";
+    std::filesystem::remove(folder.work / "PARBALL");
+    std::filesystem::remove(folder.work / "PAROVER");
+    const ProgramRun run = folder.run(program, typed);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ShownFigures computed;
+    addFigures(computed, outcome);
+    expectSameFigures(readShown(folder.shown()), computed);
+    EXPECT_EQ(contentOf(folder.work / "PARBALL"), outcome.parBall);
+    EXPECT_EQ(contentOf(folder.work / "PAROVER"), outcome.parOver);
+    expectParRowsMatchText(outcome);
+    EXPECT_EQ(folder.shown().find("Incorrect"), std::string::npos);
+}
+
 void PrintTo(const Kindly& kindly, std::ostream* out)
 {
     *out << kindly.name;
@@ -371,7 +395,6 @@ TEST_P(GeneratedCases, FiguresAndParTextsAreTheProgramsOwn)
         const Generated g = maker.make(kindly.format, kindly.kind);
         SCOPED_TRACE("case " + std::to_string(n) + ": " + karvo::consoleAnswers(g.match));
         const karvo::Answer answer = karvo::computeCase(g.match);
-        std::string typed = karvo::consoleAnswers(g.match);
 
         if (kindly.kind == Kind::refused) {
             const auto* refusal = std::get_if<Refusal>(&answer);
@@ -387,20 +410,18 @@ TEST_P(GeneratedCases, FiguresAndParTextsAreTheProgramsOwn)
             continue;
         }
         const Outcome& outcome = outcomeOf(answer);
-        if (outcome.result) ++results;
-        if (outcome.result) typed += std::to_string(*g.match.team2Score) + "\n";
-        typed += "n\n";
-        std::filesystem::remove(folder.work / "PARBALL");
-        std::filesystem::remove(folder.work / "PAROVER");
-        const ProgramRun run = folder.run(program, typed);
-        ASSERT_EQ(run.status, 0) << run.errors;
-        ShownFigures computed;
-        addFigures(computed, outcome);
-        expectSameFigures(readShown(folder.shown()), computed);
-        EXPECT_EQ(contentOf(folder.work / "PARBALL"), outcome.parBall);
-        EXPECT_EQ(contentOf(folder.work / "PAROVER"), outcome.parOver);
-        expectParRowsMatchText(outcome);
-        EXPECT_EQ(folder.shown().find("Incorrect"), std::string::npos);
+        expectTheProgramsFigures(folder, program, g.match, outcome);
+        if (outcome.result) {
+            ++results;
+            // The same chase with team-2 level with its par: a tie.
+            Case level = g.match;
+            level.team2Score = static_cast<std::int32_t>(outcome.result->parScore);
+            const karvo::Answer levelAnswer = karvo::computeCase(level);
+            const Outcome& tie = outcomeOf(levelAnswer);
+            ASSERT_TRUE(tie.result);
+            EXPECT_TRUE(tie.result->tie);
+            expectTheProgramsFigures(folder, program, level, tie);
+        }
     }
     // Chases decided at their last stoppage are among them.
     if (kindly.kind == Kind::team2) {

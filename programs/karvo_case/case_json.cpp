@@ -141,6 +141,7 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome)
         if (!r.tie) {
             result["winner"] = r.winner;
             result["margin"] = r.margin;
+            result["shownInFull"] = r.shownInFull;
         }
     }
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
