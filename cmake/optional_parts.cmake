@@ -1,6 +1,6 @@
 # The parts beyond the two programs, each built when its libraries are found:
-# the tests (GoogleTest), the calibration tool (zlib), the benchmarks (Google
-# Benchmark) and, with the tests, the browser tests (emscripten, node,
+# the tests (GoogleTest), the calibration tool (zlib), karvo-case
+# (nlohmann-json), the benchmarks (Google Benchmark) and, with the tests, the browser tests (emscripten, node,
 # Debian's chromium and playwright-core from npm). A part whose libraries are
 # missing is left out of this configure run, and one line says which and how
 # to add them, so that the programs build on a machine with nothing but a
@@ -25,6 +25,14 @@ if(KARVO_CALIBRATION_TOOL)
   if(NOT ZLIB_FOUND)
     set(KARVO_CALIBRATION_TOOL OFF)
     list(APPEND karvo_left_out "the calibration tool (zlib)")
+  endif()
+endif()
+
+if(KARVO_CASE_COMMAND)
+  find_package(nlohmann_json 3 CONFIG QUIET)
+  if(NOT nlohmann_json_FOUND)
+    set(KARVO_CASE_COMMAND OFF)
+    list(APPEND karvo_left_out "karvo-case (nlohmann-json)")
   endif()
 endif()
 
