@@ -13,6 +13,9 @@
 #include "karvo/shipped_calibrations.h"
 #include "second_innings/chase_result.h"
 
+// The public header states these figures again, needing nothing else.
+static_assert(karvo::ballsPerOver == ::ballsPerOver && karvo::wicketColumns == ::wicketColumns);
+
 namespace karvo {
 
 namespace {
