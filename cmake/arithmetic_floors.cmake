@@ -9,7 +9,9 @@ add_library(karvo_ground STATIC
   ${karvo_source_root}/ground/number_entry.cpp
   ${karvo_source_root}/ground/quoted_entry.cpp
 )
-target_include_directories(karvo_ground PUBLIC ${karvo_source_root})
+# The source tree is the include root while building; an installed consumer
+# includes karvo/case.h alone, which needs nothing else.
+target_include_directories(karvo_ground PUBLIC $<BUILD_INTERFACE:${karvo_source_root}>)
 
 add_library(karvo_arithmetic STATIC
   ${karvo_source_root}/curves/calibration_table.cpp

@@ -50,6 +50,13 @@ else()
   install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(FILES ${karvo_package_doc_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The -dev package carries its own copy of both (cmake/library_install.cmake).
+install(FILES ${karvo_package_doc_dir}/copyright DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)
+if(KARVO_GZIP)
+  install(FILES ${karvo_package_doc_dir}/changelog.gz DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)
+else()
+  install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)
+endif()
 # What lintian reports of the package that is not so (the file says why); it
 # is read only by lintian and is harmless in any other installed tree.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -63,12 +70,14 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "revised targets and par scores for rain-interrupted cricket matches")
 # Lines of the long description as Debian wants them, under 80 characters.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Two console programs for match officials and scorers: karvo50 for 50-over"
+  "Console programs for match officials and scorers: karvo50 for 50-over"
   "(ODI) and karvo20 for 20-over (T20) matches. When rain cuts a match short"
   "they ask, in a fixed dialogue, about the interruptions of either innings,"
   "show team-2's revised target, write tables of par scores by ball and by"
   "over for 0 to 9 wickets lost, and declare the result when no further play"
-  "is possible. The scoring curves they rest on are installed with them."
+  "is possible. karvo-case takes the same case as JSON, one case or a batch,"
+  "and writes the same figures as JSON. The scoring curves they rest on are"
+  "installed with them."
   "The programs are under the MIT licence; the curves are fitted to"
   "ball-by-ball data from Cricsheet (cricsheet.org), ODC-By 1.0.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -81,6 +90,27 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KARVO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Two packages, as a packager splits a program with a library: karvo, the
+# programs (karvo50, karvo20, karvo-case) and their calibration files; and
+# libkarvo-dev, the header, the static libraries and the CMake and pkg-config
+# files for building other software on the case as a value.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified dev)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME karvo)
+# A component's package takes no long description of its own accord (CPack
+# puts the summary line before it).
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libkarvo-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# Static libraries: nothing is needed at run time, and the C++ compiler that
+# builds on them brings its own library.
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+string(JOIN "\n" CPACK_DEBIAN_DEV_DESCRIPTION
+  "The case as a value: a C++ library (karvo/case.h, static libraries, a"
+  "CMake package and a pkg-config file) that computes an interrupted"
+  "match's revised targets, result and par tables exactly as the karvo"
+  "programs do.")
 
 # CPack leaves Depends out, and says so only in passing, when dpkg-shlibdeps
 # is missing: a package that installs but cannot run. Check for the tools when

@@ -5,14 +5,19 @@
 # changelog. The calibration tool, the tests and the benchmarks are for
 # development and are never installed.
 
-install(TARGETS ${karvo_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The programs, and karvo-case when nlohmann-json let it be built.
+set(karvo_installed_programs ${karvo_programs})
+if(TARGET karvo-case)
+  list(APPEND karvo_installed_programs karvo-case)
+endif()
+install(TARGETS ${karvo_installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (`cmake --install --strip`, and the package) also takes
 # out the compiler's notes, the sections the distributions' own strip takes
 # out (.comment and .note).
 if(CMAKE_STRIP)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-      foreach(program ${karvo_programs})
+      foreach(program ${karvo_installed_programs})
         set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                                 \"\${installed}\" RESULT_VARIABLE status)
@@ -47,6 +52,11 @@ foreach(format IN LISTS karvo_match_formats)
   set(MAN_PROGRAM ${program})
   string(TOUPPER ${program} MAN_TITLE)
   configure_file(docs/man/karvo.1.in ${karvo_man_dir}/${program}.1 @ONLY)
+endforeach()
+if(TARGET karvo-case)
+  configure_file(docs/man/karvo-case.1.in ${karvo_man_dir}/karvo-case.1 @ONLY)
+endif()
+foreach(program ${karvo_installed_programs})
   if(KARVO_GZIP)
     # -n: no name or time stamp inside, so the same page gives the same bytes.
     add_custom_command(OUTPUT ${karvo_man_dir}/${program}.1.gz

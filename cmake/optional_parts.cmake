@@ -1,6 +1,6 @@
 # The parts beyond the two programs, each built when its libraries are found:
-# the tests (GoogleTest), the calibration tool (zlib), the benchmarks (Google
-# Benchmark) and, with the tests, the browser tests (emscripten, node,
+# the tests (GoogleTest), the calibration tool (zlib), karvo-case
+# (nlohmann-json), the benchmarks (Google Benchmark) and, with the tests, the browser tests (emscripten, node,
 # Debian's chromium and playwright-core from npm). A part whose libraries are
 # missing is left out of this configure run, and one line says which and how
 # to add them, so that the programs build on a machine with nothing but a
@@ -13,10 +13,11 @@
 set(karvo_left_out "")
 
 # Turns `option` off, naming `what` in the configure line, when `package` is
-# not found. (A macro, so that what find_package sets stays in view.)
+# not found; anything after `what` goes to find_package (a version, CONFIG).
+# (A macro, so that what find_package sets stays in view.)
 macro(karvo_leave_out_without option package what)
   if(${option})
-    find_package(${package} QUIET)
+    find_package(${package} ${ARGN} QUIET)
     if(NOT ${package}_FOUND)
       set(${option} OFF)
       list(APPEND karvo_left_out "${what}")
@@ -26,6 +27,7 @@ endmacro()
 
 karvo_leave_out_without(KARVO_TESTS GTest "the tests (GoogleTest)")
 karvo_leave_out_without(KARVO_CALIBRATION_TOOL ZLIB "the calibration tool (zlib)")
+karvo_leave_out_without(KARVO_CASE_COMMAND nlohmann_json "karvo-case (nlohmann-json)" 3 CONFIG)
 karvo_leave_out_without(KARVO_BENCH benchmark "the benchmarks (Google Benchmark)")
 
 # The browser tests build the page with emscripten and drive Debian's

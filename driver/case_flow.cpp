@@ -64,6 +64,8 @@ void showTitleScreen(const CaseContext& context)
     console.clearScreen();
 }
 
+constexpr std::string_view fewestOversMessage = "  Number of overs should be at least 1 ";
+
 // The overs each side was to receive, refused above the format's limit and,
 // since no innings can be valued without a ball to bowl, below one over.
 std::int32_t enterQuotaOvers(const CaseContext& context)
@@ -77,11 +79,13 @@ std::int32_t enterQuotaOvers(const CaseContext& context)
         if (overs > context.format.maxOvers) {
             console.spacerLine();
             console.writeTextLine(context.format.maxOversMessage);
+            if (CaseWatch* watch = console.watch()) watch->refused(context.format.maxOversMessage, console.readCount());
             continue;
         }
         if (overs < 1) {
             console.spacerLine();
-            console.writeTextLine("  Number of overs should be at least 1 ");
+            console.writeTextLine(fewestOversMessage);
+            if (CaseWatch* watch = console.watch()) watch->refused(fewestOversMessage, console.readCount());
             continue;
         }
         return overs;
@@ -138,6 +142,7 @@ void showUninterruptedTarget(Console& console, const CaseValues& values, int wid
         .text(" Runs")
         .lineBreak(3)
         .endLine();
+    if (CaseWatch* watch = console.watch()) watch->target(TargetStep::uninterrupted, target, values.quotaBalls);
 }
 
 void showClosing(Console& console)

@@ -15,6 +15,7 @@ void Console::flushBeforeRead()
     // target without a word.
     out_.flush();
     if (!out_) throw StopProgram(outputLostMessage);
+    ++readCount_;
 }
 
 void Console::writeTextLine(std::string_view text)
@@ -102,5 +103,6 @@ bool askYesNo(Console& console, const YesNoQuestion& question)
         if (answer == 'Y' || answer == 'y') return true;
         if (answer == 'N' || answer == 'n') return false;
         console.text(question.complaint);
+        if (CaseWatch* watch = console.watch()) watch->refused(question.complaint, console.readCount());
     }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/case_watch.h"
 #include "ground/number_entry.h"
 
 // The stop when the dialogue cannot be written (a full disk, a closed
@@ -42,12 +43,20 @@ public:
 
     void waitForEnter(std::string_view waitText);
 
+    // Whoever watches the case's figures; none unless set.
+    void watchWith(CaseWatch* watch) { watch_ = watch; }
+    CaseWatch* watch() const { return watch_; }
+    // How many answers have been read so far.
+    int readCount() const { return readCount_; }
+
 private:
     // Flushes the output and stops the program when it could not be written.
     void flushBeforeRead();
 
     std::ostream& out_;
     NumberEntry entry_;
+    CaseWatch* watch_ = nullptr;
+    int readCount_ = 0;
 };
 
 // One yes/no question, as the texts written exactly as they stand (line ends

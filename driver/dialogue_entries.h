@@ -43,4 +43,5 @@ inline void complain(Console& console, const char* message)
     console.spacerLine();
     console.writeTextLine(message);
     console.spacerLine();
+    if (CaseWatch* watch = console.watch()) watch->refused(message, console.readCount());
 }

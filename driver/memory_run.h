@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "curves/calibration_table.h"
+#include "driver/case_watch.h"
 #include "driver/match_format.h"
 
 struct MemoryRun {
@@ -29,6 +30,11 @@ struct MemoryRun {
 MemoryRun runInMemory(const MatchFormat& format, const std::string& typed,
                       std::function<CalibrationTable()> loadCalibration,
                       std::map<std::string, std::string> parFilesBefore = {});
+
+// One run with a table already in hand, its figures handed to `watch` as
+// the dialogue shows them.
+MemoryRun runWatched(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,
+                     CaseWatch& watch);
 
 // The same with a table already in hand.
 MemoryRun runInMemory(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,

@@ -98,4 +98,5 @@ void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& gr
     fillPlainParScores(grid, wickets, quotaBalls, parTotal);
     if (quotaBalls < 1) return;
     writeParTables(files, firstParTableTexts(grid, quotaBalls));
+    if (CaseWatch* watch = console.watch()) watch->parTables(grid, 1, quotaBalls);
 }

@@ -10,6 +10,10 @@ namespace {
 const char* const stoppageComplaint = "   Incorrect entry.....Please re-do";
 const char* const wicketsComplaint = "   Incorrect entry......Please re-do";
 const char* const rescheduleComplaint = "  Incorrect entry...........Please re-do";
+constexpr std::string_view noBallsMessage = "  An innings cut to 0 balls cannot be valued";
+// Both lines, for a watcher.
+constexpr std::string_view noBallsComplaint = "  An innings cut to 0 balls cannot be valued\n"
+                                              "  Incorrect entry...........Please re-do";
 
 // Only the total in balls is checked, so 14 overs and 8 balls are 92 balls.
 std::int32_t enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::int32_t lastStopBalls)
@@ -60,9 +64,10 @@ OversAndBalls enterRescheduling(Console& console, std::string_view promptText, s
         // Cut to no balls before a ball was bowled: there is no innings to
         // value and so no target to set.
         console.spacerLine();
-        console.writeTextLine("  An innings cut to 0 balls cannot be valued");
+        console.writeTextLine(noBallsMessage);
         console.writeTextLine(rescheduleComplaint);
         console.spacerLine();
+        if (CaseWatch* watch = console.watch()) watch->refused(noBallsComplaint, console.readCount());
     }
 }
 
@@ -114,6 +119,8 @@ CaseValues casec(Console& console, const MatchFormat& format, const CalibrationT
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
     writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.targetWidths.firstInnings);
+    if (CaseWatch* watch = console.watch())
+        watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total());
     console.spacerLine();
     console.spacerLine();
     console.waitForEnter(format.waitText);

@@ -33,5 +33,6 @@ CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurv
         .text(" Runs")
         .lineBreak(3)
         .endLine();
+    if (CaseWatch* watch = console.watch()) watch->target(TargetStep::betweenInnings, reduced.target, ballsGiven);
     return {ballsGiven, reduced.reducedParTotal};
 }

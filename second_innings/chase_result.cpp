@@ -5,15 +5,17 @@ void declareChaseResult(Console& console, float revisedRemainder, std::int32_t r
     console.spacerLine();
     if (revisedRemainder != 0.0f) return;  // a negative zero also means no more play
 
+    if (CaseWatch* watch = console.watch()) watch->scoreAsked();
     console.blanks(2).text("INPUT THE ACTUAL SCORE OF TEAM-2->");
     const std::int64_t actualScore = console.readInteger();
     const std::int64_t parScore = std::int64_t{revisedTarget} - 1;
     const std::int64_t runMargin = parScore - actualScore;
     console.spacerLine();
+    if (CaseWatch* watch = console.watch()) watch->result(parScore, actualScore);
     if (runMargin == 0)
         console.writeTextLine("Score of team-2 is equal to the Parscore; IT IS A TIE");
     else if (runMargin > 0)
-        console.blanks(2).text("Team-1 wins by ").field(runMargin, 3).text(" Run(s)").endLine();
+        console.blanks(2).text("Team-1 wins by ").field(runMargin, marginFieldWidth).text(" Run(s)").endLine();
     else
-        console.blanks(2).text("Team-2 wins by ").field(-runMargin, 3).text(" Run(s)").endLine();
+        console.blanks(2).text("Team-2 wins by ").field(-runMargin, marginFieldWidth).text(" Run(s)").endLine();
 }

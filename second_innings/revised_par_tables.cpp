@@ -13,4 +13,5 @@ void writeRevisedParTables(Console& console, ParScoreFiles& files, ParScoreGrid&
     const ParTableTexts tables = revisedParTableTexts(grid, start.stopBalls, rule.quotaBalls);
     console.text(" ").endLine();
     writeParTables(files, tables);
+    if (CaseWatch* watch = console.watch()) watch->parTables(grid, start.stopBalls, rule.quotaBalls);
 }

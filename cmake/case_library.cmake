@@ -1,0 +1,24 @@
+# The case as a value (karvo/case.h): the library other software builds on.
+# It sits above the driver, turning a case into the console's answers and
+# running the programs' own dialogue in memory, with the shipped calibration
+# files built in so that a case needs no file.
+
+function(karvo_bytes_of file out)
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  set(${out} "${bytes}" PARENT_SCOPE)
+endfunction()
+karvo_bytes_of(${CMAKE_SOURCE_DIR}/data/D502014 odi_bytes)
+karvo_bytes_of(${CMAKE_SOURCE_DIR}/data/D202014 t20_bytes)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/data/D502014 ${CMAKE_SOURCE_DIR}/data/D202014)
+configure_file(${CMAKE_SOURCE_DIR}/karvo/shipped_calibrations.cpp.in
+               ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp @ONLY)
+
+add_library(karvo STATIC
+  karvo/case.cpp
+  karvo/case_answers.cpp
+  ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp
+)
+target_link_libraries(karvo PUBLIC karvo_driver)
+add_library(karvo::karvo ALIAS karvo)

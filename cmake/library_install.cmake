@@ -1,0 +1,37 @@
+# The library for other software (component dev, the -dev package): the
+# header karvo/case.h, which needs nothing but the standard library, the
+# static libraries of every floor, a CMake package (find_package(karvo
+# CONFIG) gives karvo::karvo) and a pkg-config file. karvo-case goes with
+# the programs (cmake/install_rules.cmake).
+include(CMakePackageConfigHelpers)
+
+target_include_directories(karvo PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+set_target_properties(karvo PROPERTIES EXPORT_NAME karvo)
+foreach(floor karvo_ground karvo_arithmetic karvo_dialogue karvo_driver)
+  set_target_properties(${floor} PROPERTIES EXPORT_NAME ${floor})
+endforeach()
+
+install(TARGETS karvo karvo_driver karvo_dialogue karvo_arithmetic karvo_ground
+        EXPORT karvoTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(FILES karvo/case.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/karvo COMPONENT dev)
+
+set(karvo_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/karvo)
+install(EXPORT karvoTargets NAMESPACE karvo:: DESTINATION ${karvo_cmake_dir} COMPONENT dev)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/package/karvoConfig.cmake.in
+                              ${CMAKE_BINARY_DIR}/package/karvoConfig.cmake
+                              INSTALL_DESTINATION ${karvo_cmake_dir})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/karvoConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/package/karvoConfig.cmake ${CMAKE_BINARY_DIR}/package/karvoConfigVersion.cmake
+        DESTINATION ${karvo_cmake_dir} COMPONENT dev)
+
+# The prefix is found from where the file lies, so that a tree installed
+# anywhere (or moved) is found alike.
+file(RELATIVE_PATH karvo_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" karvo_pc_to_prefix "${karvo_pc_to_prefix}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/karvo.pc.in ${CMAKE_BINARY_DIR}/package/karvo.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/package/karvo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+# The -dev package's documentation lives in its own folder, as Debian wants.
+set(karvo_dev_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/libkarvo-dev)
+install(FILES docs/case-format.md docs/case.schema.json DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)

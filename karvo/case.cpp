@@ -1,0 +1,284 @@
+#include "karvo/case.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "driver/case_watch.h"
+#include "driver/match_format.h"
+#include "driver/memory_run.h"
+#include "driver/par_files.h"
+#include "ground/integer_field.h"
+#include "ground/stop.h"
+#include "karvo/case_answers.h"
+#include "karvo/shipped_calibrations.h"
+#include "second_innings/chase_result.h"
+
+// The public header states these figures again, needing nothing else.
+static_assert(karvo::ballsPerOver == ::ballsPerOver && karvo::wicketColumns == ::wicketColumns);
+
+namespace karvo {
+
+namespace {
+
+// Declines another case, so that the run ends after this one.
+constexpr std::string_view noMoreCases = "n\n";
+
+// The answer refused, thrown from the watch to end the run at once: after a
+// complaint the dialogue asks again and every later line would be out of
+// step.
+struct EntryRefused {
+    std::string complaint;
+    int readCount;
+};
+
+int fieldWidth(const MatchFormat& format, TargetStep step)
+{
+    switch (step) {
+    case TargetStep::uninterrupted:
+        return format.targetWidths.uninterrupted;
+    case TargetStep::firstInnings:
+        return format.targetWidths.firstInnings;
+    case TargetStep::betweenInnings:
+        return format.targetWidths.betweenInnings;
+    case TargetStep::chase:
+        return format.targetWidths.chase;
+    }
+    return 0;
+}
+
+TargetStep publicStep(::TargetStep step)
+{
+    switch (step) {
+    case ::TargetStep::uninterrupted:
+        return TargetStep::uninterrupted;
+    case ::TargetStep::firstInnings:
+        return TargetStep::firstInnings;
+    case ::TargetStep::betweenInnings:
+        return TargetStep::betweenInnings;
+    case ::TargetStep::chase:
+        return TargetStep::chase;
+    }
+    return TargetStep::uninterrupted;
+}
+
+class OutcomeWatch : public CaseWatch {
+public:
+    OutcomeWatch(const MatchFormat& format, Outcome& outcome) : format_(format), outcome_(outcome) {}
+
+    void target(::TargetStep step, std::int32_t runs, std::int64_t quotaBalls) override
+    {
+        Target target;
+        target.step = publicStep(step);
+        target.runs = runs;
+        target.forBalls = quotaBalls;
+        if (step == ::TargetStep::chase) target.team2Stoppage = chaseTargets_++;
+        target.shownInFull = integerField(runs, fieldWidth(format_, target.step)).find('*') == std::string::npos;
+        outcome_.targets.push_back(target);
+    }
+
+    void result(std::int64_t parScore, std::int64_t actualScore) override
+    {
+        Result result;
+        result.parScore = parScore;
+        result.team2Score = actualScore;
+        result.tie = parScore == actualScore;
+        result.winner = result.tie ? 0 : parScore > actualScore ? 1 : 2;
+        result.margin = parScore > actualScore ? parScore - actualScore : actualScore - parScore;
+        result.shownInFull = integerField(result.margin, marginFieldWidth).find('*') == std::string::npos;
+        outcome_.result = result;
+    }
+
+    void parTables(const ParScoreGrid& grid, std::int32_t fromBalls, std::int32_t toBalls) override
+    {
+        ParTable table;
+        table.fromBalls = fromBalls;
+        table.toBalls = toBalls;
+        for (int w = 0; w < wicketColumns; ++w)
+            table.wicketNumbers[static_cast<std::size_t>(w)] = grid.wicketNumbers[static_cast<std::size_t>(w)];
+        for (std::int32_t balls = fromBalls; balls <= toBalls; ++balls) {
+            ParRow row;
+            row.balls = balls;
+            for (int w = 0; w < wicketColumns; ++w)
+                row.par[static_cast<std::size_t>(w)] =
+                    grid.par[static_cast<std::size_t>(w)][static_cast<std::size_t>(balls / ballsPerOver)]
+                            [static_cast<std::size_t>(balls % ballsPerOver)];
+            table.rows.push_back(row);
+        }
+        outcome_.parTables.push_back(std::move(table));
+    }
+
+    void scoreAsked() override { scoreAsked_ = true; }
+
+    void refused(std::string_view complaint, int readCount) override
+    {
+        throw EntryRefused{std::string(complaint), readCount};
+    }
+
+    bool wasScoreAsked() const { return scoreAsked_; }
+
+private:
+    const MatchFormat& format_;
+    Outcome& outcome_;
+    int chaseTargets_ = 0;
+    bool scoreAsked_ = false;
+};
+
+// What a refused entry must be, in plain words, by the kind of entry.
+std::string reasonFor(const std::string& entry, const std::string& complaint)
+{
+    const auto endsWith = [&entry](std::string_view tail) {
+        return entry.size() >= tail.size() && entry.compare(entry.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (entry == "oversEach") return "the overs each side must be at least 1 and at most the format's limit";
+    if (entry == "team2Overs")
+        return "team-2 cannot be given fewer than no overs, nor more than team-1's innings in force";
+    if (endsWith(".at")) return "a stoppage must come within the overs in force and not before the stoppage before it";
+    if (endsWith(".wickets")) return "wickets lost must be 0 to 9 and not fewer than at the stoppage before";
+    if (endsWith(".cutTo")) {
+        if (complaint.find("0 balls") != std::string::npos) return "an innings cut to 0 balls cannot be valued";
+        return "an innings cannot be cut to fewer overs than were bowled at the stoppage, nor to more than the "
+               "overs in force";
+    }
+    return "the console refuses this entry";
+}
+
+// A complaint as the console shows it, each line without the blanks that
+// lay it out and without the empty lines around it.
+std::string plainComplaint(std::string_view complaint)
+{
+    std::string plain;
+    std::size_t start = 0;
+    while (start <= complaint.size()) {
+        const std::size_t end = std::min(complaint.find('\n', start), complaint.size());
+        std::string_view line = complaint.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+            if (!plain.empty()) plain += '\n';
+            plain += line;
+        }
+        start = end + 1;
+    }
+    return plain;
+}
+
+struct Run {
+    Outcome outcome;
+    MemoryRun memory;
+    bool scoreAsked = false;
+    std::optional<EntryRefused> refused;
+};
+
+Run runOnce(const MatchFormat& format, const std::string& typed, const CalibrationTable& table)
+{
+    Run run;
+    OutcomeWatch watch(format, run.outcome);
+    try {
+        run.memory = runWatched(format, typed, table, watch);
+    } catch (const EntryRefused& refused) {
+        run.refused = refused;
+    }
+    run.scoreAsked = watch.wasScoreAsked();
+    return run;
+}
+
+Answer computeWithTable(const Case& match, const CalibrationTable& table)
+{
+    const MatchFormat& format = match.format == Format::t20 ? t20Format : odiFormat;
+    const TypedCase typed = typedCase(match);
+    std::string typedText = joinedLines(typed.lines);
+    Run run = runOnce(format, typedText + std::string(typed.shapeRefusal ? "" : noMoreCases), table);
+
+    if (run.refused) {
+        const auto line = static_cast<std::size_t>(run.refused->readCount - 1);
+        const std::string entry = line < typed.lines.size() ? typed.lines[line].entry : "";
+        return Refusal{entry, reasonFor(entry, run.refused->complaint), plainComplaint(run.refused->complaint)};
+    }
+    if (typed.shapeRefusal) return *typed.shapeRefusal;
+
+    // Whether team-2's score is asked depends on the arithmetic (no runs left
+    // to revise at the last stoppage), so it is typed on a second run.
+    if (run.scoreAsked) {
+        if (!match.team2Score)
+            return Refusal{"team2Score",
+                           "play ended at team-2's last stoppage: its score then is needed to declare the result", ""};
+        run = runOnce(format, typedText + std::to_string(*match.team2Score) + "\n" + std::string(noMoreCases), table);
+    }
+    if (run.refused) return Refusal{"", "internal error: the dialogue did not take the case as typed", ""};
+    if (run.memory.status != 0) {
+        // The programs stop on figures they cannot work with (a score so
+        // large the arithmetic overflows, an innings worth nothing).
+        std::string message = run.memory.errors;
+        while (!message.empty() && message.back() == '\n') message.pop_back();
+        return Refusal{"case", "the programs stop on this case: " + message, plainComplaint(message)};
+    }
+    run.outcome.parBall = run.memory.parFile(parBallFileName);
+    run.outcome.parOver = run.memory.parFile(parOverFileName);
+    return std::move(run.outcome);
+}
+
+const CalibrationTable& shippedTable(Format format)
+{
+    const auto read = [](std::string_view text, std::string_view name) {
+        std::istringstream in{std::string(text)};
+        return readCalibrationTable(in, std::string(name));
+    };
+    static const CalibrationTable odi = read(shippedOdiCalibration(), odiFormat.calibrationFileName);
+    static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.calibrationFileName);
+    return format == Format::t20 ? t20 : odi;
+}
+
+bool knownFormat(Format format)
+{
+    return format == Format::odi || format == Format::t20;
+}
+
+Refusal unknownFormat()
+{
+    return {"format", "the format must be 50 (ODI) or 20 (T20)", ""};
+}
+
+}  // namespace
+
+Answer computeCase(const Case& match)
+{
+    if (!knownFormat(match.format)) return unknownFormat();
+    return computeWithTable(match, shippedTable(match.format));
+}
+
+Answer computeCase(const Case& match, std::string_view calibrationText)
+{
+    if (!knownFormat(match.format)) return unknownFormat();
+    const MatchFormat& format = match.format == Format::t20 ? t20Format : odiFormat;
+    CalibrationTable table;
+    try {
+        std::istringstream in{std::string(calibrationText)};
+        table = readCalibrationTable(in, std::string(format.calibrationFileName));
+    } catch (const StopProgram& stop) {
+        return Refusal{"calibration", stop.what(), ""};
+    }
+    return computeWithTable(match, table);
+}
+
+std::string consoleAnswers(const Case& match)
+{
+    const TypedCase typed = typedCase(match);
+    return typed.shapeRefusal ? std::string() : joinedLines(typed.lines);
+}
+
+std::string_view stepName(TargetStep step)
+{
+    switch (step) {
+    case TargetStep::uninterrupted:
+        return "uninterrupted";
+    case TargetStep::firstInnings:
+        return "firstInnings";
+    case TargetStep::betweenInnings:
+        return "betweenInnings";
+    case TargetStep::chase:
+        return "chase";
+    }
+    return "";
+}
+
+}  // namespace karvo

@@ -1,0 +1,137 @@
+#pragma once
+// karvo: revised targets and par scores for interrupted limited-overs
+// matches, for software of its own. A case is what an official types at the
+// console programs karvo50 and karvo20; its outcome is every figure they show
+// and write, as numbers, and PARBALL and PAROVER as the programs write them.
+// A case the programs would refuse names the entry and gives their rule.
+//
+// This header needs nothing but the standard library.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace karvo {
+
+inline constexpr int ballsPerOver = 6;
+inline constexpr int wicketColumns = 10;  // par for 0 to 9 wickets lost
+
+// Overs and balls as the official types them ("30,2"). Only the total in
+// balls counts, so 14 overs and 8 balls are 92 balls, as at the console.
+struct Overs {
+    std::int32_t overs = 0;
+    std::int32_t balls = 0;
+    std::int64_t totalBalls() const { return std::int64_t{overs} * ballsPerOver + balls; }
+};
+
+// A stoppage in team-1's innings: the overs bowled when it came, the wickets
+// lost then and the overs the innings was cut to. An innings cut to the
+// overs already bowled has ended: no stoppage may follow.
+struct Team1Stoppage {
+    Overs at;
+    std::int32_t wickets = 0;
+    Overs cutTo;
+};
+
+// A stoppage in team-2's innings, with the total penalty runs awarded to
+// team-1 so far while team-2 batted. At the last ball of the overs in force
+// the programs ask for no rescheduling, so `cutTo` is not needed there; nor,
+// after an earlier stoppage, is `penaltyRuns` (the total entered then
+// stands). An entry that is needed and missing is refused by name.
+struct Team2Stoppage {
+    Overs at;
+    std::int32_t wickets = 0;
+    std::optional<Overs> cutTo;
+    std::optional<std::int32_t> penaltyRuns;
+};
+
+enum class Format { odi = 50, t20 = 20 };
+
+struct Case {
+    Format format = Format::odi;
+    std::int32_t oversEach = 0;                 // 1 to the format's 50 or 20
+    std::vector<Team1Stoppage> team1Stoppages;  // at most 32
+    float team1Runs = 0.0f;                     // runs made in the scheduled quota
+    std::optional<std::int32_t> team2Overs;     // when cut before team-2's innings
+    std::vector<Team2Stoppage> team2Stoppages;
+    std::optional<std::int32_t> team2Score;  // when play ended at the last stoppage
+};
+
+enum class TargetStep {
+    uninterrupted,   // team-1's full innings, no interruption before the chase
+    firstInnings,    // team-1's innings was cut short
+    betweenInnings,  // team-2's overs were cut before its innings
+    chase,           // after a stoppage in team-2's innings
+};
+
+struct Target {
+    TargetStep step = TargetStep::uninterrupted;
+    std::int32_t runs = 0;      // team-2 wins by reaching these
+    std::int64_t forBalls = 0;  // in an innings of this many balls
+    int team2Stoppage = -1;     // the stoppage (from 0) of a chase target
+    // False when the programs' field is too narrow and shows asterisks.
+    bool shownInFull = true;
+};
+
+// The chase decided at its last stoppage, on team-2's par score there.
+struct Result {
+    std::int64_t parScore = 0;
+    std::int64_t team2Score = 0;
+    bool tie = false;
+    int winner = 0;           // 1 or 2; 0 for a tie
+    std::int64_t margin = 0;  // runs
+    // False when the programs' field is too narrow and shows asterisks.
+    bool shownInFull = true;
+};
+
+struct ParRow {
+    std::int32_t balls = 0;  // balls bowled
+    std::array<std::int32_t, wicketColumns> par{};
+};
+
+// Par tables as written: every ball from `fromBalls` to `toBalls` (PARBALL's
+// rows; PAROVER has the rows that complete an over).
+struct ParTable {
+    std::int32_t fromBalls = 0;
+    std::int32_t toBalls = 0;
+    std::array<std::int32_t, wicketColumns> wicketNumbers{};
+    std::vector<ParRow> rows;
+};
+
+struct Outcome {
+    std::vector<Target> targets;  // in the order shown
+    std::optional<Result> result;
+    std::vector<ParTable> parTables;  // each time the files were written
+    std::string parBall;              // the files' text as left ("" if never written)
+    std::string parOver;
+};
+
+// Why a case cannot be computed.
+struct Refusal {
+    std::string entry;   // e.g. "team1Stoppages[1].wickets"
+    std::string reason;  // in plain words
+    // The programs' own complaint, each line without the blanks that lay it
+    // out; "" when they have none.
+    std::string consoleRule;
+};
+
+using Answer = std::variant<Outcome, Refusal>;
+
+// Computes a case with the calibration the programs ship with.
+Answer computeCase(const Case& match);
+// The same with a calibration file's text (a 600-record D502014 or D202014).
+Answer computeCase(const Case& match, std::string_view calibrationText);
+
+// The lines an official would type at the console for the case, each ending
+// in a line end (the title screen's Enter first), without the answer to the
+// question for another case. Empty for a case whose shape the console cannot
+// take (see computeCase's refusals).
+std::string consoleAnswers(const Case& match);
+
+std::string_view stepName(TargetStep step);
+
+}  // namespace karvo

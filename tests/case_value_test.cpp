@@ -1,0 +1,482 @@
+// The case as a value against the console programs: for every transcript
+// input and for generated cases of every kind in both formats, the outcome's
+// targets, result and par tables are what the programs show and write.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <sstream>
+#include <variant>
+
+#include "karvo/case.h"
+#include "karvo/case_answers.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using karvo::Case;
+using karvo::Format;
+using karvo::Outcome;
+using karvo::Overs;
+using karvo::Refusal;
+
+const std::string transcriptFolder = KARVO_TRANSCRIPTS;
+
+// The figures a console shows, read from its text.
+struct ShownFigures {
+    std::vector<std::string> targets;  // the runs field as shown, asterisks and all
+    std::vector<std::int64_t> targetBalls;
+    std::vector<std::string> results;  // "1 by 12", "2 by 3", "tie"
+};
+
+ShownFigures readShown(const std::string& console)
+{
+    static const std::regex uninterrupted(
+        R"(The target score for Team-2 in\s*(-?\d+) Overs &\s*(-?\d+) Ball\(s\)=\s*(\S+) Runs)");
+    static const std::regex between(R"(The target score for Team-2 in\s*(-?\d+) Overs =\s*(\S+) Runs)");
+    static const std::regex rescheduled(R"(The target score for team-2 In\s*(\S+),\s*(\S+) Overs=\s*(\S+) Runs)");
+    static const std::regex win(R"(Team-([12]) wins by\s*(\S+) Run\(s\))");
+    ShownFigures shown;
+    std::istringstream lines(console);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, m, uninterrupted)) {
+            shown.targets.push_back(m[3]);
+            shown.targetBalls.push_back(std::stoll(m[1]) * 6 + std::stoll(m[2]));
+        } else if (std::regex_search(line, m, between)) {
+            shown.targets.push_back(m[2]);
+            shown.targetBalls.push_back(std::stoll(m[1]) * 6);
+        } else if (std::regex_search(line, m, rescheduled)) {
+            shown.targets.push_back(m[3]);
+            // The overs and balls as typed; a field of asterisks hides them.
+            const bool whole = std::regex_match(m[1].str(), std::regex(R"(-?\d+)")) &&
+                               std::regex_match(m[2].str(), std::regex(R"(-?\d+)"));
+            shown.targetBalls.push_back(whole ? std::stoll(m[1]) * 6 + std::stoll(m[2]) : -1);
+        }
+        if (std::regex_search(line, m, win)) shown.results.push_back(m[1].str() + " by " + m[2].str());
+        if (line.find("IT IS A TIE") != std::string::npos) shown.results.push_back("tie");
+    }
+    return shown;
+}
+
+// The outcome's figures in the same form, appended to `figures`.
+void addFigures(ShownFigures& figures, const Outcome& outcome)
+{
+    for (const karvo::Target& target : outcome.targets) {
+        figures.targets.push_back(target.shownInFull ? std::to_string(target.runs) : "*");
+        figures.targetBalls.push_back(target.forBalls);
+    }
+    if (outcome.result) {
+        const karvo::Result& r = *outcome.result;
+        const std::string margin = r.shownInFull ? std::to_string(r.margin) : "***";
+        figures.results.push_back(r.tie ? "tie" : std::to_string(r.winner) + " by " + margin);
+    }
+}
+
+void expectSameFigures(const ShownFigures& shown, const ShownFigures& computed)
+{
+    ASSERT_EQ(shown.targets.size(), computed.targets.size());
+    for (std::size_t i = 0; i < shown.targets.size(); ++i) {
+        SCOPED_TRACE("target " + std::to_string(i));
+        if (computed.targets[i] == "*") {
+            EXPECT_NE(shown.targets[i].find('*'), std::string::npos);
+        } else {
+            EXPECT_EQ(shown.targets[i], computed.targets[i]);
+        }
+        if (shown.targetBalls[i] >= 0) {
+            EXPECT_EQ(shown.targetBalls[i], computed.targetBalls[i]);
+        }
+    }
+    EXPECT_EQ(shown.results, computed.results);
+}
+
+// The par tables as numbers against the rows of the text as written.
+void expectParRowsMatchText(const Outcome& outcome)
+{
+    if (outcome.parTables.empty()) {
+        EXPECT_EQ(outcome.parBall, "");
+        return;
+    }
+    const karvo::ParTable& last = outcome.parTables.back();
+    std::istringstream text(outcome.parBall);
+    std::string line;
+    std::vector<std::string> rows;
+    while (std::getline(text, line)) rows.push_back(line);
+    ASSERT_EQ(rows.size(), last.rows.size() + 3);
+    for (std::size_t i = 0; i < last.rows.size(); ++i) {
+        std::istringstream row(rows[i + 3]);
+        std::int32_t overs = 0;
+        std::int32_t balls = 0;
+        row >> overs >> balls;
+        EXPECT_EQ(overs * 6 + balls, last.rows[i].balls);
+        for (const std::int32_t par : last.rows[i].par) {
+            std::string field;
+            row >> field;
+            if (field.find('*') == std::string::npos) {
+                EXPECT_EQ(std::to_string(par), field);
+            }
+        }
+    }
+}
+
+const Outcome& outcomeOf(const karvo::Answer& answer)
+{
+    if (const auto* refusal = std::get_if<Refusal>(&answer))
+        ADD_FAILURE() << "refused " << refusal->entry << ": " << refusal->reason << " / " << refusal->consoleRule;
+    static const Outcome none;
+    const auto* outcome = std::get_if<Outcome>(&answer);
+    return outcome ? *outcome : none;
+}
+
+// --- The transcripts ------------------------------------------------------
+
+struct TranscriptCase {
+    Case match;
+    std::string afterCase;  // typed after the case: the score, if asked, and y/n for another
+};
+
+struct Transcript {
+    std::string name;
+    std::vector<TranscriptCase> cases;
+};
+
+Case odiCase(std::int32_t overs, float runs)
+{
+    Case c;
+    c.format = Format::odi;
+    c.oversEach = overs;
+    c.team1Runs = runs;
+    return c;
+}
+
+Case t20Case(std::int32_t overs, float runs)
+{
+    Case c = odiCase(overs, runs);
+    c.format = Format::t20;
+    return c;
+}
+
+std::vector<Transcript> transcripts()
+{
+    Case allThree = odiCase(50, 210.5f);
+    allThree.team1Stoppages = {{{20, 0}, 2, {45, 0}}, {{30, 3}, 4, {40, 0}}};
+    allThree.team2Overs = 35;
+    allThree.team2Stoppages = {{{20, 0}, 3, Overs{30, 0}, 0}, {{25, 3}, 5, Overs{28, 0}, 5}};
+
+    Case chaseEnded = t20Case(20, 165.0f);
+    chaseEnded.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
+    chaseEnded.team2Score = 95;
+    Case chaseTwice = t20Case(15, 120.0f);
+    chaseTwice.team2Stoppages = {{{8, 0}, 1, Overs{15, 0}, 0}, {{10, 0}, 3, Overs{14, 0}, 0}};
+
+    Case firstInnings = t20Case(20, 130.0f);
+    firstInnings.team1Stoppages = {{{5, 0}, 1, {18, 0}}, {{14, 8}, 5, {15, 4}}};
+    firstInnings.team2Stoppages = {{{13, 0}, 5, Overs{15, 4}, 10}};
+
+    return {
+        {"odi_all_three_questions", {{allThree, "n\n"}}},
+        {"odi_uninterrupted", {{odiCase(50, 240.0f), "n\n"}}},
+        {"t20_chase_cases", {{chaseEnded, "95\ny\n"}, {chaseTwice, "n\n"}}},
+        {"t20_first_innings_interrupted", {{firstInnings, "N\n"}}},
+    };
+}
+
+void PrintTo(const Transcript& transcript, std::ostream* out)
+{
+    *out << transcript.name;
+}
+
+class TranscriptCases : public testing::TestWithParam<Transcript> {};
+
+TEST_P(TranscriptCases, FiguresAndParTextsAreTheProgramsOwn)
+{
+    const Transcript& transcript = GetParam();
+    const std::string base = transcriptFolder + "/" + transcript.name;
+    const std::string calibration = contentOf(transcriptFolder + "/calibration.txt");
+
+    std::string typed;
+    ShownFigures computed;
+    const Outcome* last = nullptr;
+    std::vector<karvo::Answer> answers;
+    for (const TranscriptCase& c : transcript.cases) {
+        typed += karvo::consoleAnswers(c.match) + c.afterCase;
+        answers.push_back(karvo::computeCase(c.match, calibration));
+    }
+    for (const karvo::Answer& answer : answers) {
+        last = &outcomeOf(answer);
+        addFigures(computed, *last);
+        expectParRowsMatchText(*last);
+    }
+    // The case's answers are what the official typed at the programs.
+    EXPECT_EQ(typed, contentOf(base + ".in"));
+    expectSameFigures(readShown(contentOf(base + ".stdout")), computed);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->parBall, contentOf(base + ".PARBALL"));
+    EXPECT_EQ(last->parOver, contentOf(base + ".PAROVER"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcripts, TranscriptCases, testing::ValuesIn(transcripts()),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(TranscriptCases, NoCalibrationIsRefusedNamingIt)
+{
+    const karvo::Answer answer = karvo::computeCase(odiCase(50, 240.0f), "");
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "calibration");
+}
+
+// --- Generated cases --------------------------------------------------------
+
+enum class Kind { uninterrupted, team1, betweenInnings, team2, all, refused };
+
+struct Generated {
+    Case match;
+    std::string refusedEntry;  // for a case made to be refused
+};
+
+class CaseMaker {
+public:
+    explicit CaseMaker(unsigned seed) : random_(seed) {}
+
+    Generated make(Format format, Kind kind)
+    {
+        Generated g;
+        Case& c = g.match;
+        c.format = format;
+        const int most = format == Format::odi ? 50 : 20;
+        c.oversEach = pick(1, most);
+        c.team1Runs = static_cast<float>(pick(20, 420)) + (pick(0, 3) == 0 ? 0.5f : 0.0f);
+        // Now and then a total whose targets overflow the programs' fields.
+        if (pick(0, 9) == 0) c.team1Runs = 123456.0f;
+        std::int64_t quota = std::int64_t{c.oversEach} * 6;
+        if (kind == Kind::team1 || kind == Kind::all || kind == Kind::refused) quota = team1Stoppages(c, quota);
+        if (kind == Kind::betweenInnings || kind == Kind::all || (kind == Kind::refused && pick(0, 1) == 0)) {
+            c.team2Overs = pick(0, static_cast<int>(quota / 6));
+            quota = std::int64_t{*c.team2Overs} * 6;
+        }
+        if ((kind == Kind::team2 || kind == Kind::all || kind == Kind::refused) && quota >= 1) team2Stoppages(c, quota);
+        c.team2Score = pick(0, 400);
+        if (kind == Kind::refused) spoil(g, most);
+        return g;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    Overs oversOf(std::int64_t balls)
+    {
+        return {static_cast<std::int32_t>(balls / 6), static_cast<std::int32_t>(balls % 6)};
+    }
+
+    std::int64_t team1Stoppages(Case& c, std::int64_t quota)
+    {
+        const int count = pick(1, 4);
+        std::int64_t last = 0;
+        int wickets = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t at = pick(static_cast<int>(last), static_cast<int>(quota));
+            wickets = pick(wickets, 9);
+            std::int64_t cut = pick(static_cast<int>(at), static_cast<int>(quota));
+            if (cut == 0) cut = quota;  // an innings cut to 0 balls is refused
+            if (cut == 0) break;
+            c.team1Stoppages.push_back({oversOf(at), wickets, oversOf(cut)});
+            last = at;
+            quota = cut;
+            if (cut == at) break;
+        }
+        return quota;
+    }
+
+    void team2Stoppages(Case& c, std::int64_t quota)
+    {
+        const int count = pick(1, 3);
+        std::int64_t last = 0;
+        int wickets = 0;
+        int penalty = 0;
+        bool rescheduled = false;
+        for (int i = 0; i < count; ++i) {
+            // Now and then at the last ball of the overs in force.
+            const std::int64_t at = pick(0, 4) == 0 ? quota : pick(static_cast<int>(last), static_cast<int>(quota));
+            wickets = pick(wickets, 9);
+            penalty += 5 * pick(0, 1);
+            const std::int64_t cut = pick(0, 3) == 0 ? at : pick(static_cast<int>(at), static_cast<int>(quota));
+            c.team2Stoppages.push_back({oversOf(at), wickets, oversOf(cut), penalty});
+            last = at;
+            if (at == quota) {
+                if (!rescheduled) return;
+                continue;
+            }
+            rescheduled = true;
+            if (cut == at) return;
+            quota = cut;
+        }
+    }
+
+    // One entry the console refuses.
+    void spoil(Generated& g, int most)
+    {
+        Case& c = g.match;
+        switch (pick(0, 4)) {
+        case 0:
+            c.oversEach = pick(0, 1) == 0 ? 0 : most + pick(1, 30);
+            g.refusedEntry = "oversEach";
+            return;
+        case 1:
+            c.team1Stoppages.front().wickets = 10;
+            g.refusedEntry = "team1Stoppages[0].wickets";
+            return;
+        case 2:
+            c.team1Stoppages.front().cutTo = {0, 0};
+            c.team1Stoppages.front().at = {0, 0};
+            c.team1Stoppages.resize(1);
+            g.refusedEntry = "team1Stoppages[0].cutTo";
+            return;
+        case 3:
+            c.team1Stoppages.front().at = {c.oversEach, 1};
+            g.refusedEntry = "team1Stoppages[0].at";
+            return;
+        default:
+            c.team2Overs = c.oversEach + 1;
+            g.refusedEntry = "team2Overs";
+            return;
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+struct Kindly {
+    Format format;
+    Kind kind;
+    std::string name;
+};
+
+// The program, typed the case's answers, shows the outcome's figures and
+// leaves its par files.
+void expectTheProgramsFigures(const ScratchFolder& folder, const RealProgram& program, const Case& match,
+                              const Outcome& outcome)
+{
+    std::string typed = karvo::consoleAnswers(match);
+    if (outcome.result) typed += std::to_string(*match.team2Score) + "\n";
+    typed += "n\n";
+    std::filesystem::remove(folder.work / "PARBALL");
+    std::filesystem::remove(folder.work / "PAROVER");
+    const ProgramRun run = folder.run(program, typed);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ShownFigures computed;
+    addFigures(computed, outcome);
+    expectSameFigures(readShown(folder.shown()), computed);
+    EXPECT_EQ(contentOf(folder.work / "PARBALL"), outcome.parBall);
+    EXPECT_EQ(contentOf(folder.work / "PAROVER"), outcome.parOver);
+    expectParRowsMatchText(outcome);
+    EXPECT_EQ(folder.shown().find("Incorrect"), std::string::npos);
+}
+
+void PrintTo(const Kindly& kindly, std::ostream* out)
+{
+    *out << kindly.name;
+}
+
+class GeneratedCases : public testing::TestWithParam<Kindly> {};
+
+// Runs many cases through the real program in one go: each case's answers
+// and then "y" for another, so that one process serves them all.
+TEST_P(GeneratedCases, FiguresAndParTextsAreTheProgramsOwn)
+{
+    const Kindly& kindly = GetParam();
+    const RealProgram& program = kindly.format == Format::odi ? odi : t20;
+    CaseMaker maker(static_cast<unsigned>(kindly.kind) * 100u + static_cast<unsigned>(kindly.format));
+    const ScratchFolder folder("case_value/" + kindly.name, {});
+
+    int results = 0;
+    for (int n = 0; n < 40; ++n) {
+        const Generated g = maker.make(kindly.format, kindly.kind);
+        SCOPED_TRACE("case " + std::to_string(n) + ": " + karvo::consoleAnswers(g.match));
+        const karvo::Answer answer = karvo::computeCase(g.match);
+
+        if (kindly.kind == Kind::refused) {
+            const auto* refusal = std::get_if<Refusal>(&answer);
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_EQ(refusal->entry, g.refusedEntry);
+            // The program, typed the same up to the refusal, makes the same
+            // complaint.
+            const ProgramRun run = folder.run(program, karvo::joinedLines(karvo::typedCase(g.match).lines));
+            std::istringstream rule(refusal->consoleRule);
+            std::string line;
+            while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
+            (void)run;
+            continue;
+        }
+        const Outcome& outcome = outcomeOf(answer);
+        expectTheProgramsFigures(folder, program, g.match, outcome);
+        if (outcome.result) {
+            ++results;
+            // The same chase with team-2 level with its par: a tie.
+            Case level = g.match;
+            level.team2Score = static_cast<std::int32_t>(outcome.result->parScore);
+            const karvo::Answer levelAnswer = karvo::computeCase(level);
+            const Outcome& tie = outcomeOf(levelAnswer);
+            ASSERT_TRUE(tie.result);
+            EXPECT_TRUE(tie.result->tie);
+            expectTheProgramsFigures(folder, program, level, tie);
+        }
+    }
+    // Chases decided at their last stoppage are among them.
+    if (kindly.kind == Kind::team2) {
+        EXPECT_GT(results, 0);
+    }
+}
+
+std::vector<Kindly> kinds()
+{
+    std::vector<Kindly> all;
+    const std::pair<Kind, std::string> names[] = {{Kind::uninterrupted, "uninterrupted"},
+                                                  {Kind::team1, "team1"},
+                                                  {Kind::betweenInnings, "betweenInnings"},
+                                                  {Kind::team2, "team2"},
+                                                  {Kind::all, "all"},
+                                                  {Kind::refused, "refused"}};
+    for (const Format format : {Format::odi, Format::t20})
+        for (const auto& [kind, name] : names)
+            all.push_back({format, kind, (format == Format::odi ? "odi_" : "t20_") + name});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, GeneratedCases, testing::ValuesIn(kinds()),
+                         [](const auto& param) { return param.param.name; });
+
+// A chase that ends at its last stoppage needs team-2's score.
+TEST(CaseRefusals, AMissingScoreIsNamedWhenTheResultNeedsIt)
+{
+    Case c = t20Case(20, 165.0f);
+    c.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
+    const karvo::Answer answer = karvo::computeCase(c);
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "team2Score");
+}
+
+TEST(CaseRefusals, AStoppageAfterTheInningsEndedIsNamed)
+{
+    Case c = odiCase(50, 200.0f);
+    c.team1Stoppages = {{{30, 0}, 3, {30, 0}}, {{35, 0}, 4, {40, 0}}};
+    const karvo::Answer answer = karvo::computeCase(c);
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "team1Stoppages[1]");
+}
+
+TEST(CaseRefusals, AnEarlierRefusalComesBeforeALaterShapeFault)
+{
+    Case c = odiCase(50, 200.0f);
+    c.team1Stoppages = {{{30, 0}, 12, {30, 0}}, {{35, 0}, 4, {40, 0}}};
+    const karvo::Answer answer = karvo::computeCase(c);
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "team1Stoppages[0].wickets");
+    EXPECT_EQ(refusal->consoleRule, "Incorrect entry......Please re-do");
+}
+
+}  // namespace
