@@ -93,6 +93,28 @@ export function checkCase(c, edited = {}) {
   };
   const maxOvers = formats[c.format]?.maxOvers ?? 50;
 
+  // The overs an innings was cut to at a stoppage, checked alike in both
+  // innings: a ball figure of 6 or more and one too wide for the target line
+  // noted, and a cut below the overs bowled at the stoppage blamed on the
+  // entry typed last. Gives the overs read (null when unreadable) and
+  // whether they clash with the stoppage.
+  const checkCut = (row, id, where, stop, example) => {
+    const cut = parseOvers(row.cut);
+    if (!cut) {
+      fail(id('cut'), `${where}: enter the overs and balls the innings was cut to, such as ${example}.`);
+      return { cut, belowStop: false };
+    }
+    const read = ballsNote(row.cut, cut);
+    if (read) note(id('cut'), `${where}: ${read}`);
+    if (cut.balls > widestRescheduledBalls || cut.balls < 0)
+      note(id('cut'), `${where}: the program's target line has one place for the balls and shows ${cut.balls} as *.`);
+    const belowStop = Boolean(stop && cut.total < stop.total);
+    if (belowStop)
+      blame(id('cut'), `${where}: the innings cannot be cut to ${oversOfBalls(cut.total)} overs, less than the ${oversOfBalls(stop.total)} bowled at the stoppage.`,
+        id('stop'), `${where}: ${oversOfBalls(stop.total)} overs bowled is more than the ${oversOfBalls(cut.total)} the innings was cut to.`);
+    return { cut, belowStop };
+  };
+
   // Overs each side.
   const quota = parseWhole(c.quota);
   const quotaName = 'Overs each side';
@@ -156,17 +178,9 @@ export function checkCase(c, edited = {}) {
     }
     lines.push(row.wickets === undefined ? '' : String(row.wickets).trim());
 
-    const cut = parseOvers(row.cut);
-    if (!cut) fail(id('cut'), `${where}: enter the overs and balls the innings was cut to, such as 45.0.`);
-    else {
-      const read = ballsNote(row.cut, cut);
-      if (read) note(id('cut'), `${where}: ${read}`);
-      if (cut.balls > widestRescheduledBalls || cut.balls < 0)
-        note(id('cut'), `${where}: the program's target line has one place for the balls and shows ${cut.balls} as *.`);
-      if (stop && cut.total < stop.total)
-        blame(id('cut'), `${where}: the innings cannot be cut to ${oversOfBalls(cut.total)} overs, less than the ${oversOfBalls(stop.total)} bowled at the stoppage.`,
-          id('stop'), `${where}: ${oversOfBalls(stop.total)} overs bowled is more than the ${oversOfBalls(cut.total)} the innings was cut to.`);
-      else if (quotaBalls !== null && cut.total > quotaBalls)
+    const { cut, belowStop } = checkCut(row, id, where, stop, '45.0');
+    if (cut && !belowStop) {
+      if (quotaBalls !== null && cut.total > quotaBalls)
         blame(id('cut'), `${where}: the innings cannot be cut to more than its ${describeBalls(quotaBalls)}.`,
           quotaSource, quotaSource === 'quota'
             ? `${quotaName}: ${quota} overs is fewer than the ${oversOfBalls(cut.total)} team-1's stoppage ${i + 1} cut the innings to.`
@@ -287,17 +301,9 @@ export function checkCase(c, edited = {}) {
           notes[id('penalty')] = `${where}: not asked, the total entered at the previous stoppage stands.`;
         }
       } else {
-        const cut = parseOvers(row.cut);
-        if (!cut) fail(id('cut'), `${where}: enter the overs and balls the innings was cut to, such as 30.0.`);
-        else {
-          const read = ballsNote(row.cut, cut);
-          if (read) note(id('cut'), `${where}: ${read}`);
-          if (cut.balls > widestRescheduledBalls || cut.balls < 0)
-            note(id('cut'), `${where}: the program's target line has one place for the balls and shows ${cut.balls} as *.`);
-          if (stop && cut.total < stop.total)
-            blame(id('cut'), `${where}: the innings cannot be cut to ${oversOfBalls(cut.total)} overs, less than the ${oversOfBalls(stop.total)} bowled at the stoppage.`,
-              id('stop'), `${where}: ${oversOfBalls(stop.total)} overs bowled is more than the ${oversOfBalls(cut.total)} the innings was cut to.`);
-          else if (ruleQuota !== null && cut.total > ruleQuota)
+        const { cut, belowStop } = checkCut(row, id, where, stop, '30.0');
+        if (cut && !belowStop) {
+          if (ruleQuota !== null && cut.total > ruleQuota)
             blame(id('cut'), `${where}: the innings cannot be cut to more than the ${describeBalls(ruleQuota)} in force.`,
               ruleSource, `${sourceName(ruleSource)}: the ${describeBalls(ruleQuota)} in force are fewer than the ${oversOfBalls(cut.total)} team-2's stoppage ${i + 1} cut the innings to.`);
         }
