@@ -3,6 +3,7 @@
 # once with find_package(karvo CONFIG) and once with pkg-config, and run.
 #
 #   -DBUILD=<build tree> -DSCRATCH=<scratch folder> -DCONSUMER=<tests/consumer>
+#   -DCXX=<the build's C++ compiler> -DFLAGS=<the build's sanitizer flags, if any>
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -27,7 +28,8 @@ file(REMOVE_RECURSE ${SCRATCH})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 
 # With CMake's package.
-run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${SCRATCH}/cmake-build -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${SCRATCH}/cmake-build -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
 run(${CMAKE_COMMAND} --build ${SCRATCH}/cmake-build)
 expect_consumer_output(${SCRATCH}/cmake-build/consumer)
 
@@ -43,7 +45,6 @@ get_filename_component(pc_folder ${pc_file} DIRECTORY)
 set(ENV{PKG_CONFIG_PATH} ${pc_folder})
 run(${PKG_CONFIG} --cflags --libs karvo)
 string(STRIP "${run_output}" flags)
-separate_arguments(flags UNIX_COMMAND "${flags}")
-find_program(CXX NAMES c++ g++ clang++ REQUIRED)
+separate_arguments(flags UNIX_COMMAND "${FLAGS} ${flags}")
 run(${CXX} -std=c++20 ${CONSUMER}/consumer.cpp ${flags} -o ${SCRATCH}/consumer-pkg-config)
 expect_consumer_output(${SCRATCH}/consumer-pkg-config)
