@@ -1,7 +1,8 @@
 # The parts beyond the two programs, each built when its libraries are found:
 # the tests (GoogleTest), the calibration tool (zlib), karvo-case
 # (nlohmann-json), the benchmarks (Google Benchmark) and, with the tests, the browser tests (emscripten, node,
-# Debian's chromium and playwright-core from npm). A part whose libraries are
+# Debian's chromium and playwright-core from npm) and the npm package's test (emscripten, node, npm,
+# nlohmann-json). A part whose libraries are
 # missing is left out of this configure run, and one line says which and how
 # to add them, so that the programs build on a machine with nothing but a
 # compiler and CMake. tools/install_dependencies.sh installs all of them.
@@ -58,6 +59,32 @@ if(KARVO_TESTS AND NOT (KARVO_SANITIZE OR KARVO_FUZZ OR KARVO_WEB))
     list(APPEND karvo_left_out "the browser tests (${karvo_browser_missing})")
   else()
     set(karvo_browser_tests ON)
+  endif()
+endif()
+
+# The npm package's test builds karvo-case's package with emscripten, packs
+# it, installs it into an empty folder and runs node's test runner there.
+set(karvo_npm_tests OFF)
+if(KARVO_TESTS AND NOT (KARVO_SANITIZE OR KARVO_FUZZ OR KARVO_WEB))
+  find_program(KARVO_EMCMAKE emcmake)
+  find_program(KARVO_NODE node)
+  find_program(KARVO_NPM npm)
+  find_path(KARVO_NLOHMANN_INCLUDE nlohmann/json.hpp)
+  mark_as_advanced(KARVO_EMCMAKE KARVO_NODE KARVO_NPM KARVO_NLOHMANN_INCLUDE)
+  set(karvo_npm_missing "")
+  foreach(need IN ITEMS KARVO_EMCMAKE:emscripten KARVO_NODE:node KARVO_NPM:npm KARVO_NLOHMANN_INCLUDE:nlohmann-json)
+    string(REPLACE ":" ";" need ${need})
+    list(GET need 0 variable)
+    list(GET need 1 name)
+    if(NOT ${variable})
+      list(APPEND karvo_npm_missing ${name})
+    endif()
+  endforeach()
+  if(karvo_npm_missing)
+    list(JOIN karvo_npm_missing ", " karvo_npm_missing)
+    list(APPEND karvo_left_out "the npm package's test (${karvo_npm_missing})")
+  else()
+    set(karvo_npm_tests ON)
   endif()
 endif()
 

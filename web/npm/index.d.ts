@@ -1,0 +1,88 @@
+// The case and outcome of karvo-case, as case.schema.json describes them.
+
+/** Overs and balls as an official types them ("30,2"); only the total in balls counts. */
+export interface Overs {
+  overs: number;
+  balls: number;
+}
+
+export interface Team1Stoppage {
+  at: Overs;
+  wickets: number;
+  cutTo: Overs;
+}
+
+export interface Team2Stoppage {
+  at: Overs;
+  wickets: number;
+  /** Not asked at the last ball of the overs in force. */
+  cutTo?: Overs | null;
+  /** Total penalty runs to team-1 so far while team-2 batted; after an earlier stoppage the total entered then stands. */
+  penaltyRuns?: number | null;
+}
+
+export interface Case {
+  format: 50 | 20;
+  oversEach: number;
+  team1Stoppages?: Team1Stoppage[];
+  team1Runs: number;
+  /** Overs team-2 was given when play was cut before its innings. */
+  team2Overs?: number | null;
+  team2Stoppages?: Team2Stoppage[];
+  /** Team-2's score when play ended at its last stoppage. */
+  team2Score?: number | null;
+}
+
+export interface Target {
+  step: 'uninterrupted' | 'firstInnings' | 'betweenInnings' | 'chase';
+  runs: number;
+  overs: Overs;
+  balls: number;
+  /** False where the programs' field is too narrow and shows asterisks. */
+  shownInFull: boolean;
+  /** For a chase target: the stoppage (from 0) it follows. */
+  team2Stoppage?: number;
+}
+
+export type Result =
+  | { tie: true; parScore: number; team2Score: number }
+  | { tie: false; parScore: number; team2Score: number; winner: 1 | 2; margin: number; shownInFull: boolean };
+
+export interface ParRow {
+  balls: number;
+  /** Par for 0 to 9 wickets lost. */
+  par: number[];
+}
+
+export interface ParTable {
+  fromBalls: number;
+  toBalls: number;
+  wicketNumbers: number[];
+  rows: ParRow[];
+}
+
+export interface Outcome {
+  targets: Target[];
+  result: Result | null;
+  parTables: ParTable[];
+  /** PARBALL as the programs write it ("" when never written). */
+  parBall: string;
+  /** PAROVER likewise. */
+  parOver: string;
+}
+
+export interface CaseError {
+  error: {
+    /** The entry refused, e.g. "oversEach" or "team2Stoppages[1].cutTo"; "case" when the figures are too large to work with. */
+    entry: string;
+    reason: string;
+    /** The programs' own complaint, when they have one. */
+    consoleRule?: string;
+  };
+}
+
+/** The outcome of a case (an object or its JSON text), or the error naming the entry the programs would refuse. */
+export function computeCase(match: Case | string): Promise<Outcome | CaseError>;
+
+/** Resolves when the WebAssembly engine is loaded. */
+export function ready(): Promise<void>;

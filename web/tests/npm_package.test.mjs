@@ -1,0 +1,89 @@
+// The npm package karvo-case, installed from its packed tarball into an empty
+// folder, against the outputs of karvo-case (tests/case_command): every case
+// there, computed in Node, gives the same outcome or error object, and
+// PARBALL and PAROVER byte for byte. Run by run_npm_tests.sh with node --test
+// from the folder the package is installed in.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { computeCase, ready } from 'karvo-case';
+
+const cases = process.env.KARVO_CASE_COMMAND_CASES;
+assert.ok(cases, 'KARVO_CASE_COMMAND_CASES names the folder of karvo-case cases');
+const read = (name) => readFileSync(join(cases, name), 'utf8');
+
+// The single cases whose input is JSON (not_json's is not, and an object
+// cannot carry that fault).
+const singleCases = readdirSync(cases)
+  .filter((name) => name.endsWith('.json'))
+  .map((name) => name.slice(0, -'.json'.length))
+  .filter((name) => !existsSync(join(cases, `${name}.stderr`)));
+
+test('the package loads its engine in Node', async () => {
+  await ready();
+});
+
+for (const name of singleCases) {
+  test(`${name}: the outcome karvo-case writes`, async () => {
+    const match = JSON.parse(read(`${name}.json`));
+    const expected = JSON.parse(read(`${name}.out`));
+    const outcome = await computeCase(match);
+    assert.deepEqual(outcome, expected);
+    // The same case handed over as its JSON text.
+    assert.deepEqual(await computeCase(read(`${name}.json`)), expected);
+    for (const [file, entry] of [['PARBALL', 'parBall'], ['PAROVER', 'parOver']]) {
+      if (existsSync(join(cases, `${name}.${file}`))) assert.equal(outcome[entry], read(`${name}.${file}`));
+    }
+  });
+}
+
+test('a season of cases, one by one, as karvo-case --lines writes them', async () => {
+  const inputs = read('season.jsonl').split('\n').map((line, index) => [line, index + 1]);
+  const expected = read('season.out').split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
+  const outcomes = [];
+  for (const [line, number] of inputs) {
+    if (line.trim() === '') continue;
+    const outcome = await computeCase(line);
+    // The batch names the line of an error (a single case has no line), and
+    // text that is not JSON is a line there, not a case.
+    if (outcome.error) outcome.error.line = number;
+    if (outcome.error?.reason === 'the case is not JSON') outcome.error.reason = 'the line is not JSON';
+    outcomes.push(outcome);
+  }
+  assert.deepEqual(outcomes, expected);
+});
+
+test('the cases the command line tests single out: a refusal and a decided chase', async () => {
+  const refused = await computeCase({ format: 20, oversEach: 25, team1Runs: 150 });
+  assert.deepEqual(refused, {
+    error: {
+      entry: 'oversEach',
+      reason: "the overs each side must be at least 1 and at most the format's limit",
+      consoleRule: 'Maximum number of overs should not exceed 20',
+    },
+  });
+  const decided = await computeCase({
+    format: 20, oversEach: 20, team1Runs: 165,
+    team2Stoppages: [{ at: { overs: 12, balls: 0 }, wickets: 4, cutTo: { overs: 12, balls: 0 }, penaltyRuns: 0 }],
+    team2Score: 95,
+  });
+  assert.equal(decided.targets.at(-1).runs, 97);
+  assert.deepEqual(decided.result, { tie: false, parScore: 96, team2Score: 95, winner: 1, margin: 1, shownInFull: true });
+});
+
+test('entries that are not a case are refused by name', async () => {
+  const refusals = [
+    [{ format: 50, oversEach: 50 }, 'team1Runs', 'is missing'],
+    [{ format: 50, oversEach: 50, team1Runs: 200, team1Stopages: [] }, 'team1Stopages', 'is not an entry of a case'],
+    [{ format: 30, oversEach: 30, team1Runs: 200 }, 'format', 'must be 50 (ODI) or 20 (T20)'],
+    [{ format: 50, oversEach: 4294967296, team1Runs: 200 }, 'oversEach',
+      'is outside the range the programs read (-2147483648 to 2147483647)'],
+    [{ format: 50, oversEach: 50, team1Runs: '200' }, 'team1Runs', 'must be a number'],
+  ];
+  for (const [match, entry, reason] of refusals) {
+    assert.deepEqual(await computeCase(match), { error: { entry, reason } }, JSON.stringify(match));
+  }
+  assert.deepEqual(await computeCase('{"format": 50,'), { error: { entry: '', reason: 'the case is not JSON' } });
+  assert.deepEqual(await computeCase(undefined), { error: { entry: '', reason: 'the case is not JSON' } });
+});
