@@ -8,18 +8,10 @@ source_dir=$1
 bin_dir=$2
 work=$3
 mkdir -p "$work/tmp"
-# Debian's emscripten finds acorn for its optimizer here.
-export NODE_PATH=/usr/share/nodejs
 # Chromium's and Playwright's scratch files stay in the build tree.
 export TMPDIR="$work/tmp"
 
-if ! emcmake cmake -S "$source_dir" -B "$work/build-web" -DCMAKE_BUILD_TYPE=Release -DKARVO_WEB=ON \
-     -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF -DKARVO_CALIBRATION_TOOL=OFF >"$work/configure.log" 2>&1 ||
-   ! cmake --build "$work/build-web" -j2 --target karvo_page >"$work/build.log" 2>&1; then
-  cat "$work/configure.log" "$work/build.log" 2>/dev/null
-  echo "The web page did not build." >&2
-  exit 1
-fi
+"$source_dir/web/tests/build_web.sh" "$source_dir" "$work" karvo_page "The web page"
 
 # The next build of the same page, for the update check: another version,
 # so other files and a service worker with a cache of its own.

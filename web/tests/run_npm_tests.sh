@@ -7,16 +7,7 @@ set -euo pipefail
 source_dir=$1
 work=$2
 mkdir -p "$work"
-# Debian's emscripten finds acorn for its optimizer here.
-export NODE_PATH=/usr/share/nodejs
-
-if ! emcmake cmake -S "$source_dir" -B "$work/build-web" -DCMAKE_BUILD_TYPE=Release -DKARVO_WEB=ON \
-     -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF -DKARVO_CALIBRATION_TOOL=OFF >"$work/configure.log" 2>&1 ||
-   ! cmake --build "$work/build-web" -j2 --target karvo_npm >"$work/build.log" 2>&1; then
-  cat "$work/configure.log" "$work/build.log" 2>/dev/null
-  echo "The npm package did not build." >&2
-  exit 1
-fi
+"$source_dir/web/tests/build_web.sh" "$source_dir" "$work" karvo_npm "The npm package"
 tarball=$(ls "$work"/build-web/npm/karvo-case-*.tgz)
 
 # An empty folder, as a project that uses the package would start, with
