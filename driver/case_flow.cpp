@@ -142,7 +142,8 @@ void showUninterruptedTarget(Console& console, const CaseValues& values, int wid
         .text(" Runs")
         .lineBreak(3)
         .endLine();
-    if (CaseWatch* watch = console.watch()) watch->target(TargetStep::uninterrupted, target, values.quotaBalls);
+    if (CaseWatch* watch = console.watch())
+        watch->target(TargetStep::uninterrupted, target, values.quotaBalls, console.lastShownLine());
 }
 
 void showClosing(Console& console)

@@ -19,10 +19,12 @@ enum class TargetStep {
 class CaseWatch {
 public:
     virtual ~CaseWatch() = default;
-    // A target shown: the runs, for an innings of `quotaBalls` balls.
-    virtual void target(TargetStep step, std::int32_t runs, std::int64_t quotaBalls) = 0;
-    // The chase decided at its last stoppage: team-2's par and actual score.
-    virtual void result(std::int64_t parScore, std::int64_t actualScore) = 0;
+    // A target shown: the runs, for an innings of `quotaBalls` balls, and
+    // the line that showed them.
+    virtual void target(TargetStep step, std::int32_t runs, std::int64_t quotaBalls, std::string_view shownLine) = 0;
+    // The chase decided at its last stoppage: team-2's par and actual score,
+    // and the line that declared it.
+    virtual void result(std::int64_t parScore, std::int64_t actualScore, std::string_view shownLine) = 0;
     // Par tables written, balls `fromBalls` to `toBalls` of the grid.
     virtual void parTables(const ParScoreGrid& grid, std::int32_t fromBalls, std::int32_t toBalls) = 0;
     // The question for team-2's actual score is about to be asked.

@@ -18,9 +18,24 @@ void Console::flushBeforeRead()
     ++readCount_;
 }
 
+void Console::put(std::string_view text)
+{
+    out_ << text;
+    for (const char c : text) {
+        if (c != '\n') {
+            lineSoFar_ += c;
+            continue;
+        }
+        if (lineSoFar_.find_first_not_of(' ') != std::string::npos) lastShownLine_ = lineSoFar_;
+        lineSoFar_.clear();
+    }
+}
+
 void Console::writeTextLine(std::string_view text)
 {
-    out_ << ' ' << text << '\n';
+    put(" ");
+    put(text);
+    put("\n");
 }
 
 void Console::clearScreen()
@@ -31,31 +46,31 @@ void Console::clearScreen()
 
 Console& Console::lineBreak(int count)
 {
-    for (int i = 0; i < count; ++i) out_ << '\n';
+    for (int i = 0; i < count; ++i) put("\n");
     return *this;
 }
 
 Console& Console::blanks(int count)
 {
-    out_ << std::string(static_cast<std::size_t>(count), ' ');
+    put(std::string(static_cast<std::size_t>(count), ' '));
     return *this;
 }
 
 Console& Console::text(std::string_view literal)
 {
-    out_ << literal;
+    put(literal);
     return *this;
 }
 
 Console& Console::field(std::int64_t value, int width)
 {
-    out_ << integerField(value, width);
+    put(integerField(value, width));
     return *this;
 }
 
 void Console::endLine()
 {
-    out_ << '\n';
+    put("\n");
 }
 
 void Console::lineWait()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,15 +49,22 @@ public:
     CaseWatch* watch() const { return watch_; }
     // How many answers have been read so far.
     int readCount() const { return readCount_; }
+    // The last line finished with something other than blanks on it, as
+    // written: a target or a result just shown, for whoever watches.
+    std::string_view lastShownLine() const { return lastShownLine_; }
 
 private:
     // Flushes the output and stops the program when it could not be written.
     void flushBeforeRead();
+    // Writes `text`, keeping the line it makes.
+    void put(std::string_view text);
 
     std::ostream& out_;
     NumberEntry entry_;
     CaseWatch* watch_ = nullptr;
     int readCount_ = 0;
+    std::string lineSoFar_;
+    std::string lastShownLine_;
 };
 
 // One yes/no question, as the texts written exactly as they stand (line ends

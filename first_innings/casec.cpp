@@ -120,7 +120,7 @@ CaseValues casec(Console& console, const MatchFormat& format, const CalibrationT
     for (int line = 0; line < 3; ++line) console.spacerLine();
     writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.targetWidths.firstInnings);
     if (CaseWatch* watch = console.watch())
-        watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total());
+        watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total(), console.lastShownLine());
     console.spacerLine();
     console.spacerLine();
     console.waitForEnter(format.waitText);

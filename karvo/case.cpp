@@ -65,9 +65,10 @@ class OutcomeWatch : public CaseWatch {
 public:
     OutcomeWatch(const MatchFormat& format, Outcome& outcome) : format_(format), outcome_(outcome) {}
 
-    void target(::TargetStep step, std::int32_t runs, std::int64_t quotaBalls) override
+    void target(::TargetStep step, std::int32_t runs, std::int64_t quotaBalls, std::string_view shownLine) override
     {
         Target target;
+        target.shown = shownLine;
         target.step = publicStep(step);
         target.runs = runs;
         target.forBalls = quotaBalls;
@@ -76,9 +77,10 @@ public:
         outcome_.targets.push_back(target);
     }
 
-    void result(std::int64_t parScore, std::int64_t actualScore) override
+    void result(std::int64_t parScore, std::int64_t actualScore, std::string_view shownLine) override
     {
         Result result;
+        result.shown = shownLine;
         result.parScore = parScore;
         result.team2Score = actualScore;
         result.tie = parScore == actualScore;

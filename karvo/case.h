@@ -75,6 +75,7 @@ struct Target {
     int team2Stoppage = -1;     // the stoppage (from 0) of a chase target
     // False when the programs' field is too narrow and shows asterisks.
     bool shownInFull = true;
+    std::string shown;  // the line the programs show it on, as they write it
 };
 
 // The chase decided at its last stoppage, on team-2's par score there.
@@ -86,6 +87,7 @@ struct Result {
     std::int64_t margin = 0;  // runs
     // False when the programs' field is too narrow and shows asterisks.
     bool shownInFull = true;
+    std::string shown;  // the line the programs declare it on, as they write it
 };
 
 struct ParRow {

@@ -33,6 +33,7 @@ CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurv
         .text(" Runs")
         .lineBreak(3)
         .endLine();
-    if (CaseWatch* watch = console.watch()) watch->target(TargetStep::betweenInnings, reduced.target, ballsGiven);
+    if (CaseWatch* watch = console.watch())
+        watch->target(TargetStep::betweenInnings, reduced.target, ballsGiven, console.lastShownLine());
     return {ballsGiven, reduced.reducedParTotal};
 }

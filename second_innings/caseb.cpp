@@ -134,7 +134,7 @@ void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, Pa
             reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
         showRevisedTarget(console, last->typed, revised.revisedTarget, format.targetWidths.chase);
         if (CaseWatch* watch = console.watch())
-            watch->target(TargetStep::chase, revised.revisedTarget, last->typed.total());
+            watch->target(TargetStep::chase, revised.revisedTarget, last->typed.total(), console.lastShownLine());
 
         const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
         const auto carryOver = [&] {

@@ -11,11 +11,11 @@ void declareChaseResult(Console& console, float revisedRemainder, std::int32_t r
     const std::int64_t parScore = std::int64_t{revisedTarget} - 1;
     const std::int64_t runMargin = parScore - actualScore;
     console.spacerLine();
-    if (CaseWatch* watch = console.watch()) watch->result(parScore, actualScore);
     if (runMargin == 0)
         console.writeTextLine("Score of team-2 is equal to the Parscore; IT IS A TIE");
     else if (runMargin > 0)
         console.blanks(2).text("Team-1 wins by ").field(runMargin, marginFieldWidth).text(" Run(s)").endLine();
     else
         console.blanks(2).text("Team-2 wins by ").field(-runMargin, marginFieldWidth).text(" Run(s)").endLine();
+    if (CaseWatch* watch = console.watch()) watch->result(parScore, actualScore, console.lastShownLine());
 }

@@ -28,6 +28,7 @@ struct ShownFigures {
     std::vector<std::string> targets;  // the runs field as shown, asterisks and all
     std::vector<std::int64_t> targetBalls;
     std::vector<std::string> results;  // "1 by 12", "2 by 3", "tie"
+    std::vector<std::string> lines;    // the target and result lines, whole
 };
 
 ShownFigures readShown(const std::string& console)
@@ -57,6 +58,9 @@ ShownFigures readShown(const std::string& console)
         }
         if (std::regex_search(line, m, win)) shown.results.push_back(m[1].str() + " by " + m[2].str());
         if (line.find("IT IS A TIE") != std::string::npos) shown.results.push_back("tie");
+        if (line.find("target score for") != std::string::npos || line.find(" wins by ") != std::string::npos ||
+            line.find("IT IS A TIE") != std::string::npos)
+            shown.lines.push_back(line);
     }
     return shown;
 }
@@ -67,11 +71,13 @@ void addFigures(ShownFigures& figures, const Outcome& outcome)
     for (const karvo::Target& target : outcome.targets) {
         figures.targets.push_back(target.shownInFull ? std::to_string(target.runs) : "*");
         figures.targetBalls.push_back(target.forBalls);
+        figures.lines.push_back(target.shown);
     }
     if (outcome.result) {
         const karvo::Result& r = *outcome.result;
         const std::string margin = r.shownInFull ? std::to_string(r.margin) : "***";
         figures.results.push_back(r.tie ? "tie" : std::to_string(r.winner) + " by " + margin);
+        figures.lines.push_back(r.shown);
     }
 }
 
@@ -90,6 +96,7 @@ void expectSameFigures(const ShownFigures& shown, const ShownFigures& computed)
         }
     }
     EXPECT_EQ(shown.results, computed.results);
+    EXPECT_EQ(shown.lines, computed.lines);
 }
 
 // The par tables as numbers against the rows of the text as written.

@@ -132,6 +132,7 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome)
                                        {"balls", target.forBalls},
                                        {"shownInFull", target.shownInFull}};
         if (target.team2Stoppage >= 0) item["team2Stoppage"] = target.team2Stoppage;
+        item["shown"] = target.shown;
         targets.push_back(item);
     }
     nlohmann::ordered_json result = nullptr;
@@ -143,6 +144,7 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome)
             result["margin"] = r.margin;
             result["shownInFull"] = r.shownInFull;
         }
+        result["shown"] = r.shown;
     }
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
     for (const karvo::ParTable& table : outcome.parTables) {

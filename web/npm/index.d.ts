@@ -42,11 +42,13 @@ export interface Target {
   shownInFull: boolean;
   /** For a chase target: the stoppage (from 0) it follows. */
   team2Stoppage?: number;
+  /** The line the programs show the target on, exactly as they write it. */
+  shown: string;
 }
 
 export type Result =
-  | { tie: true; parScore: number; team2Score: number }
-  | { tie: false; parScore: number; team2Score: number; winner: 1 | 2; margin: number; shownInFull: boolean };
+  | { tie: true; parScore: number; team2Score: number; shown: string }
+  | { tie: false; parScore: number; team2Score: number; winner: 1 | 2; margin: number; shownInFull: boolean; shown: string };
 
 export interface ParRow {
   balls: number;

@@ -69,7 +69,9 @@ test('the cases the command line tests single out: a refusal and a decided chase
     team2Score: 95,
   });
   assert.equal(decided.targets.at(-1).runs, 97);
-  assert.deepEqual(decided.result, { tie: false, parScore: 96, team2Score: 95, winner: 1, margin: 1, shownInFull: true });
+  assert.deepEqual(decided.result, {
+    tie: false, parScore: 96, team2Score: 95, winner: 1, margin: 1, shownInFull: true, shown: '  Team-1 wins by   1 Run(s)',
+  });
 });
 
 test('entries that are not a case are refused by name', async () => {
