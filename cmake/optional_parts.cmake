@@ -1,10 +1,9 @@
 # The parts beyond the two programs, each built when its libraries are found:
 # the tests (GoogleTest), the calibration tool (zlib), karvo-case
 # (nlohmann-json), the benchmarks (Google Benchmark) and, with the tests, the browser tests (emscripten, node,
-# Debian's chromium and playwright-core from npm) and the npm package's test (emscripten, node, npm,
-# nlohmann-json). A part whose libraries are
-# missing is left out of this configure run, and one line says which and how
-# to add them, so that the programs build on a machine with nothing but a
+# nlohmann-json, Debian's chromium and playwright-core from npm) and the npm package's test (emscripten, node,
+# npm, nlohmann-json). A part whose libraries are missing is left out of this configure run, and one line says
+# which and how to add them, so that the programs build on a machine with nothing but a
 # compiler and CMake. tools/install_dependencies.sh installs all of them.
 #
 # A part that is left out has its option turned off for this run only (the
@@ -70,7 +69,7 @@ mark_as_advanced(KARVO_EMCMAKE KARVO_NODE KARVO_NPM KARVO_NLOHMANN_INCLUDE)
 set(KARVO_BROWSER /usr/bin/chromium)
 set(karvo_playwright ${CMAKE_SOURCE_DIR}/web/node_modules/playwright-core/package.json)
 karvo_test_needs(karvo_browser_tests "the browser tests" KARVO_EMCMAKE:emscripten KARVO_NODE:node
-                 "KARVO_BROWSER:${KARVO_BROWSER}" "karvo_playwright:playwright-core in web/node_modules")
+                 KARVO_NLOHMANN_INCLUDE:nlohmann-json "KARVO_BROWSER:${KARVO_BROWSER}" "karvo_playwright:playwright-core in web/node_modules")
 
 # The npm package's test builds karvo-case's package with emscripten, packs
 # it, installs it into an empty folder and runs node's test runner there.

@@ -2,7 +2,7 @@
 // targets, result and par tables out, computed by the console programs' own
 // dialogue compiled to WebAssembly. The objects are the JSON format of the
 // karvo-case command (case.schema.json in this package).
-import createKarvoCase from './karvo_case_engine.mjs';
+import createKarvoCase from './karvo_case_engine.js';
 
 let engine = null;
 

@@ -1,8 +1,7 @@
 // The page: the form, the engine run on every completed entry, and what it
 // shows.
 
-import { ballsPerOver, checkCase, emptyCase, formats, parseOvers } from './case_script.js';
-import { readFigures, readParRows, readResult, readTarget } from './console_reading.js';
+import { ballsPerOver, checkCase, emptyCase, formats, oversOfBalls, parseOvers } from './case_script.js';
 import { drawParChart } from './par_chart.js';
 import { caseFromAddress, caseToAddress, matchKeys } from './case_address.js';
 import { keepOffline } from './offline.js';
@@ -13,7 +12,8 @@ const $ = (selector, root = document) => root.querySelector(selector);
 const touched = new Set();  // fields left once: their missing entries are shown
 const edited = {};  // field id -> when it was last typed in, to blame the entry just made
 let editCount = 0;
-let engine = null;
+let engine = null;  // the karvo-case module, once loaded
+let updates = 0;  // counts the updates, so that only the latest is shown
 let downloadUrls = [];
 let pending = null;  // the check waiting for a pause in the typing
 let lastSheet = null;  // what the charts were drawn from, to redraw on resizing
@@ -112,31 +112,36 @@ function showChecks(check, flags = {}) {
 
 // ---- what the engine says ---------------------------------------------------
 
-function stepLabels(c, count) {
-  const labels = [];
-  if (c.team1.length > 0) labels.push('After team-1\'s innings was cut');
-  labels.push(c.team2Overs.trim() !== '' ? 'Team-2\'s innings cut before it started' : 'Team-2\'s target');
-  c.team2.forEach((_, i) => labels.push(`After stoppage ${i + 1} of team-2's innings`));
-  return labels.length === count ? labels : Array.from({ length: count }, (_, i) => `Step ${i + 1}`);
+const stepLabel = {
+  uninterrupted: 'Team-2\'s target',
+  firstInnings: 'After team-1\'s innings was cut',
+  betweenInnings: 'Team-2\'s innings cut before it started',
+};
+
+function labelOf(target) {
+  return target.step === 'chase' ? `After stoppage ${target.team2Stoppage + 1} of team-2's innings` : stepLabel[target.step];
 }
 
 // "220 to win in 40.0 overs": the figure an official reads at arm's length.
-function bigTarget(line) {
-  const target = readTarget(line);
-  if (!target) return line.trim();
-  if (!target.fits) return `Target shown as ${target.runs} in ${target.overs} overs (too wide for the program's field)`;
-  return `${target.runs} to win in ${target.overs} overs`;
+// A target too wide for the program's field comes only from runs no match
+// has made (999 or more), where the arithmetic may already have stopped at
+// its largest figure, so none is given.
+function bigTarget(target) {
+  const overs = oversOfBalls(target.balls);
+  if (!target.shownInFull) return `Target too wide for the program's field (shown as asterisks) in ${overs} overs`;
+  return `${target.runs} to win in ${overs} overs`;
 }
 
-function bigResult(line, c) {
-  const result = readResult(line);
-  if (!result) return line.trim();
+function bigResult(result, c) {
   if (result.tie) return 'A tie: team-2\'s score equals the par score';
-  const name = c.match[result.winner === 'Team-1' ? 'team1Name' : 'team2Name'];
-  return `${result.winner}${name ? ` (${name})` : ''} wins by ${result.margin} run${result.margin === '1' ? '' : 's'}`;
+  const winner = `Team-${result.winner}`;
+  const name = c.match[result.winner === 1 ? 'team1Name' : 'team2Name'];
+  // The program's margin field has three places.
+  const margin = result.shownInFull ? String(result.margin) : '***';
+  return `${winner}${name ? ` (${name})` : ''} wins by ${margin} run${margin === '1' ? '' : 's'}`;
 }
 
-// One figure: its step, the big figure, and the console's own line beneath
+// One figure: its step, the big figure, and the program's own line beneath
 // for the record.
 function figureItem(label, big, line) {
   const item = document.createElement('li');
@@ -182,57 +187,89 @@ function showLatest(figure) {
 // Where the program shows asterisks (a figure too wide for its field), the
 // entry behind it is flagged: the penalty runs of the stoppage whose target
 // it is, or team-2's score for the result.
-function wideFigureFlags(c, targets, results, labels) {
+function wideFigureFlags(outcome) {
   const flags = {};
-  targets.forEach((line, i) => {
-    const target = readTarget(line);
-    if (!target || target.fits) return;
-    const stoppage = /stoppage (\d+)/.exec(labels[i]);
-    const where = stoppage ? `Team-2's stoppage ${stoppage[1]}` : 'Team-1\'s runs';
-    const id = stoppage ? `t2-${Number(stoppage[1]) - 1}-penalty` : 'runs';
-    flags[id] = `${where}: the revised target does not fit the program's field and shows as ${target.runs}.`;
-  });
-  if (results.some((line) => line.includes('*')))
+  for (const target of outcome.targets) {
+    if (target.shownInFull) continue;
+    const chase = target.step === 'chase';
+    const where = chase ? `Team-2's stoppage ${target.team2Stoppage + 1}` : 'Team-1\'s runs';
+    const id = chase ? `t2-${target.team2Stoppage}-penalty` : 'runs';
+    flags[id] = `${where}: the revised target does not fit the program's field, which shows asterisks.`;
+  }
+  if (outcome.result && outcome.result.shownInFull === false)
     flags.score = 'Team-2\'s score: the margin does not fit the program\'s three-figure field and shows as ***.';
   return flags;
 }
 
-function showOutcome(c, check) {
-  clearOutcome();
-  let run;
+// The form's field for an entry of the case the engine refused
+// ("team1Stoppages[1].wickets" is t1-1-wickets).
+const fieldOfEntry = { oversEach: 'quota', team1Runs: 'runs', team2Overs: 'team2Overs', team2Score: 'score' };
+const fieldOfPart = { at: 'stop', wickets: 'wickets', cutTo: 'cut', penaltyRuns: 'penalty' };
+
+function fieldOf(entry) {
+  if (entry in fieldOfEntry) return fieldOfEntry[entry];
+  const m = /^team([12])Stoppages\[(\d+)\]\.(\w+)$/.exec(entry);
+  return m && fieldOfPart[m[3]] ? `t${m[1]}-${m[2]}-${fieldOfPart[m[3]]}` : null;
+}
+
+// The case computed: its outcome, and whether the program asked for team-2's
+// score. Play that ended at team-2's last stoppage needs the score for the
+// result; until it is entered the figures before the result (which do not
+// depend on it) are computed with none made and the result left out.
+async function computeOutcome(value) {
+  const answer = await engine.computeCase(value);
+  if (answer.error?.entry === 'team2Score' && value.team2Score === undefined) {
+    const figures = await engine.computeCase({ ...value, team2Score: 0 });
+    return figures.error ? { answer: figures, asksScore: true } : { answer: { ...figures, result: null }, asksScore: true };
+  }
+  return { answer, asksScore: Boolean(answer.result) };
+}
+
+// Shows the outcome of a complete case; returns what the status line says
+// and the flags beside the entries, or null when a later update has begun.
+async function showOutcome(c, check, update) {
+  let computed;
   try {
-    run = engine.runCase(c.format, check.answers, check.score);
+    computed = await computeOutcome(check.case);
   } catch (error) {
+    if (update !== updates) return null;
+    clearOutcome();
     addAlert(`The calculator failed: ${error}`);
     return { status: 'The calculator failed.', flags: {} };
   }
-  const figures = readFigures(run.console);
-  const labels = stepLabels(c, figures.targets.length);
-  const items = figures.targets.map((line, i) => ({ label: labels[i], big: bigTarget(line), line }));
+  if (update !== updates) return null;
+  clearOutcome();
+  const { answer, asksScore } = computed;
+  for (const notice of check.notices) addAlert(notice);
+  if (answer.error) {
+    // A case the page's own checks let through and the program refuses: the
+    // program's complaint, and the reason beside the entry.
+    const { entry, reason, consoleRule } = answer.error;
+    const flags = {};
+    const field = fieldOf(entry);
+    if (field) flags[field] = `The program refuses this entry: ${reason}.`;
+    if (entry === 'case') addAlert(consoleRule || reason);
+    else addAlert(`The program refused an entry: ${(consoleRule || reason).split('\n').join(' ')}`);
+    return { status: 'The program refused the case: see the messages.', flags };
+  }
+  const items = answer.targets.map((t) => ({ label: labelOf(t), big: bigTarget(t), line: t.shown }));
   items.forEach((f) => $('#targets').append(figureItem(f.label, f.big, f.line)));
-  for (const line of figures.results) {
-    const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: bigResult(line, c) });
-    const samp = Object.assign(document.createElement('samp'), { textContent: line });
+  if (answer.result) {
+    const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: bigResult(answer.result, c) });
+    const samp = Object.assign(document.createElement('samp'), { textContent: answer.result.shown });
     $('#result').append(big, samp);
   }
-  for (const notice of figures.notices) addAlert(notice);
-  for (const complaint of figures.complaints) addAlert(`The program refused an entry: ${complaint}`);
-  const waitingForScore = figures.asksScore && check.score === '';
-  const flags = wideFigureFlags(c, figures.targets, figures.results, labels);
-  if (waitingForScore) flags.score = 'Team-2\'s score: the chase ended, enter team-2\'s score for the result.';
-  else if (!figures.asksScore && check.score !== '') flags.score = 'Team-2\'s score: not asked, the chase did not end at a stoppage.';
-  if (!waitingForScore && run.status !== 0) {
-    addAlert(run.errors.trim() || 'The program stopped.');
-  }
-  showParSheet(c, run);
+  const flags = wideFigureFlags(answer);
+  if (asksScore && check.score === '') flags.score = 'Team-2\'s score: the chase ended, enter team-2\'s score for the result.';
+  else if (!asksScore && check.score !== '') flags.score = 'Team-2\'s score: not asked, the chase did not end at a stoppage.';
+  showParSheet(c, answer);
   // The bar stays short: the result without the team's name.
-  if (figures.results.length) showLatest({ label: 'Result', big: bigResult(figures.results[0], { match: {} }) });
+  if (answer.result) showLatest({ label: 'Result', big: bigResult(answer.result, { match: {} }) });
   else if (items.length) showLatest(items[items.length - 1]);
   if (items.length && !performance.getEntriesByName('first-figure').length) performance.mark('first-figure');
-  const ok = figures.complaints.length === 0 && (run.status === 0 || waitingForScore);
-  const status = ok ? `${figures.targets.length} target${figures.targets.length === 1 ? '' : 's'} shown` +
+  const status = `${items.length} target${items.length === 1 ? '' : 's'} shown` +
     (items.length ? `; the latest ${items[items.length - 1].big}` : '') +
-    (figures.results.length ? `; ${figures.results[0].trim()}` : '') : 'The program refused the case: see the messages.';
+    (answer.result ? `; ${answer.result.shown.trim()}` : '');
   return { status, flags };
 }
 
@@ -247,9 +284,8 @@ function setDownload(link, content) {
 // The wickets already down where the par tables start: revised tables start
 // at the stoppage they were made for (the driver's own start at ball 1, with
 // none down). They hold no par worth the name for fewer wickets.
-function wicketsDown(c, ballRows) {
-  if (ballRows.length === 0) return 0;
-  const start = ballRows[0].overs * ballsPerOver + ballRows[0].balls;
+function wicketsDown(c, table) {
+  const start = table.fromBalls;
   const stoppage = c.team2.findLast((r) => parseOvers(r.stop)?.total === start);
   const wickets = Number.parseInt(stoppage?.wickets ?? '0', 10);
   return Number.isFinite(wickets) ? wickets : 0;
@@ -268,16 +304,26 @@ function drawCharts() {
   $('#print-chart').replaceChildren(drawParChart(ballRows, title, { width: 440, height: 560, fontSize: 15, hidden }));
 }
 
-function showParSheet(c, run) {
+// The rows of the tables last written, as PARBALL holds them (every ball)
+// and as PAROVER does (the balls that complete an over): { overs, balls,
+// par: [10 numbers] }.
+function parRows(table, wholeOvers) {
+  return table.rows.filter((r) => !wholeOvers || r.balls % ballsPerOver === 0).map((r) => ({
+    overs: Math.trunc(r.balls / ballsPerOver), balls: r.balls % ballsPerOver, par: r.par,
+  }));
+}
+
+function showParSheet(c, outcome) {
   for (const url of downloadUrls) URL.revokeObjectURL(url);
   downloadUrls = [];
-  if (!run.parBall && !run.parOver) return;
+  const table = outcome.parTables.at(-1);
+  if (!table) return;
   $('#par-sheet').hidden = false;
-  setDownload($('#download-parball'), run.parBall);
-  setDownload($('#download-parover'), run.parOver);
-  const overRows = readParRows(run.parOver);
-  const ballRows = readParRows(run.parBall);
-  const hidden = hiddenColumns(wicketsDown(c, ballRows));
+  setDownload($('#download-parball'), outcome.parBall);
+  setDownload($('#download-parover'), outcome.parOver);
+  const overRows = parRows(table, true);
+  const ballRows = parRows(table, false);
+  const hidden = hiddenColumns(wicketsDown(c, table));
   fillTable($('#par-over-table'), overRows, false, hidden);
   const select = $('#ball-over');
   const chosen = select.value;
@@ -321,9 +367,10 @@ function summarise(c, results) {
 
 // ---- one update -------------------------------------------------------------
 
-function update({ remember = false } = {}) {
+async function update({ remember = false } = {}) {
   clearTimeout(pending);
   pending = null;
+  const current = ++updates;
   const c = readForm();
   const check = checkCase(c, edited);
   if (remember) {
@@ -339,7 +386,8 @@ function update({ remember = false } = {}) {
     // A stoppage still being entered: the figures of the case before it stay.
     const before = caseBeforeLastStoppage(c, check);
     if (before) {
-      const outcome = showOutcome(before.c, before.check);
+      const outcome = await showOutcome(before.c, before.check, current);
+      if (!outcome) return;
       summarise(before.c, []);
       $('#status').textContent = `${before.where} is not complete: the figures are those before it. ` +
         (shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting. ${first}` : '');
@@ -351,7 +399,8 @@ function update({ remember = false } = {}) {
       : 'Fill in the case to see the target.';
     return;
   }
-  const outcome = showOutcome(c, check);
+  const outcome = await showOutcome(c, check, current);
+  if (!outcome) return;
   summarise(c, $('#result').children.length ? [1] : []);
   showChecks(check, outcome.flags);
   $('#status').textContent = outcome.status;
@@ -439,17 +488,13 @@ function listen() {
   });
 }
 
-// The engine is a script of its own, loaded after the page is drawn; one that
-// cannot be loaded is said so, with what to do.
-function loadEngine() {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'karvo_engine.js';
-    script.async = true;
-    script.onload = () => (typeof createKarvoEngine === 'function' ? resolve() : reject(new Error('no engine')));
-    script.onerror = () => reject(new Error('not loaded'));
-    document.head.append(script);
-  }).then(() => createKarvoEngine());
+// The engine is the npm package karvo-case (its module and WebAssembly
+// beside the page), loaded after the page is drawn; one that cannot be
+// loaded is said so, with what to do.
+async function loadEngine() {
+  const module = await import('./karvo_case.js');
+  await module.ready();
+  return module;
 }
 
 function pageState(text, problem = false) {
@@ -471,8 +516,8 @@ async function start() {
     return;
   }
   pageState('');
+  await update();
   document.body.dataset.ready = 'true';
-  update();
   // Kept for use offline once the first figure is out, so that keeping it
   // does not slow the first visit down.
   keepOffline({ onUpdateReady: () => { $('#update-notice').hidden = false; } });

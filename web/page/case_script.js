@@ -1,6 +1,7 @@
 // The case on the form, checked entry by entry as the console programs check
-// it, and turned into the lines an official would type at the console. The
-// figures themselves come from the engine, never from here.
+// it, and made into the case the engine computes (the objects of the npm
+// package karvo-case). The figures themselves come from the engine, never
+// from here.
 //
 // On top of the console's own rules the page warns where a figure will not
 // read as the official meant it (a ball figure of 6 or more, a figure too wide
@@ -39,7 +40,7 @@ export function parseOvers(text) {
   const overs = parseWhole(m[1]);
   const balls = m[2] === undefined ? 0 : parseWhole(m[2]);
   if (overs === null || balls === null) return null;
-  return { overs, balls, total: overs * ballsPerOver + balls, typed: `${overs},${balls}` };
+  return { overs, balls, total: overs * ballsPerOver + balls };
 }
 
 export function emptyCase(format = 50) {
@@ -76,13 +77,17 @@ function ballsNote(text, o) {
 }
 
 // Checks every entry; returns { errors: {fieldId: message}, notes: {fieldId:
-// message}, complete, answers: the typed lines (when nothing is wrong),
-// resultAsked, score }. `edited` maps a field id to the order in which it was
+// message}, notices: [what the programs would say of the case], complete,
+// case: the case for the engine (when nothing is wrong), resultAsked,
+// score }. `edited` maps a field id to the order in which it was
 // last typed in, so that a clash is blamed on the entry just made.
 export function checkCase(c, edited = {}) {
   const errors = {};
   const notes = {};
-  const lines = [''];  // the title screen waits for Enter
+  const notices = [];
+  const value = { format: c.format, team1Stoppages: [], team2Stoppages: [] };
+  // Overs and balls as the engine takes them.
+  const oversValue = (o) => ({ overs: o.overs, balls: o.balls });
   const fail = (id, message) => { if (!(id in errors)) errors[id] = message; };
   const note = (id, message) => { notes[id] = notes[id] ? `${notes[id]} ${message}` : message; };
   // Of two entries that clash, the one typed last is blamed: the later one
@@ -122,13 +127,12 @@ export function checkCase(c, edited = {}) {
   else if (quota === null) fail('quota', `${quotaName}: enter a whole number of overs, such as ${maxOvers}.`);
   else if (quota > maxOvers) fail('quota', `${quotaName}: at most ${maxOvers} overs each side.`);
   else if (quota < 1) fail('quota', `${quotaName}: at least 1 over each side.`);
-  lines.push(String(c.quota ?? '').trim());
+  value.oversEach = quota;
   let quotaBalls = quota !== null && quota >= 1 && quota <= maxOvers ? quota * ballsPerOver : null;
   let quotaSource = 'quota';  // the field that set the overs in force
 
   // Team-1's stoppages.
   const team1 = c.team1 ?? [];
-  lines.push(team1.length > 0 ? 'y' : 'n');
   let lastStop = 0;
   let lastStopSource = null;
   let leastWickets = 0;
@@ -146,7 +150,6 @@ export function checkCase(c, edited = {}) {
       fail(id('stop'), `${where}: at most ${mostTeam1Stoppages} stoppages in team-1's innings.`);
       return;
     }
-    if (i > 0) lines.push('y');
     const stop = parseOvers(row.stop);
     if (!stop) fail(id('stop'), `${where}, overs bowled: enter overs and balls, such as 14.0 or 14,0.`);
     else {
@@ -163,7 +166,6 @@ export function checkCase(c, edited = {}) {
           lastStopSource, `Team-1's ${earlier(lastStopSource)}: the stoppage at ${oversOfBalls(lastStop)} overs cannot come after stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
     }
     if (stop && stop.total > lastStop) { lastStop = stop.total; lastStopSource = id('stop'); }
-    lines.push(stop ? stop.typed : '');
 
     const wickets = parseWhole(row.wickets);
     if (wickets === null) fail(id('wickets'), `${where}: enter the wickets lost, 0 to 9.`);
@@ -176,7 +178,6 @@ export function checkCase(c, edited = {}) {
       if (wickets > leastWickets || !wicketsSource) wicketsSource = id('wickets');
       leastWickets = wickets;
     }
-    lines.push(row.wickets === undefined ? '' : String(row.wickets).trim());
 
     const { cut, belowStop } = checkCut(row, id, where, stop, '45.0');
     if (cut && !belowStop) {
@@ -187,11 +188,12 @@ export function checkCase(c, edited = {}) {
             : `Team-1's ${earlier(quotaSource)}: the innings cut to ${describeBalls(quotaBalls)} is shorter than the ${oversOfBalls(cut.total)} of stoppage ${i + 1}.`);
       else if (cut.total <= 0) fail(id('cut'), `${where}: an innings cut to 0 balls cannot be valued.`);
     }
-    lines.push(cut ? cut.typed : '');
+    if (stop && cut) value.team1Stoppages.push({ at: oversValue(stop), wickets, cutTo: oversValue(cut) });
     if (stop && cut && cut.total === stop.total) playOver = true;
     if (cut && !(id('cut') in errors) && !(quotaSource in errors)) { quotaBalls = cut.total; quotaSource = id('cut'); }
   });
-  if (team1.length > 0 && !playOver && team1.length < mostTeam1Stoppages) lines.push('n');
+  // The programs take no more stoppages than this, and say so.
+  if (team1.length === mostTeam1Stoppages && !playOver) notices.push('No further interruption can be entered (32 at most)');
 
   // Team-1's runs.
   const runsText = String(c.runs ?? '').trim();
@@ -200,18 +202,14 @@ export function checkCase(c, edited = {}) {
   else if (Number(runsText) < 0) fail('runs', 'Team-1\'s runs cannot be negative.');
   else if (Number(runsText) >= widestTarget)
     note('runs', 'Team-1\'s runs: 999 or more make a target of 1000 or more, which the program shows as *** in its three-figure target fields.');
-  lines.push(runsText);
-  if (team1.length > 0) lines.push('');  // the target is shown and waits for Enter
+  value.team1Runs = Number(runsText);
 
   // Team-2's overs when cut before its innings.
   const oversText = String(c.team2Overs ?? '').trim();
   const oversName = 'Team-2\'s overs before its innings';
   let team2Balls = quotaBalls;
   let team2Source = quotaSource;
-  if (oversText === '') {
-    lines.push('n');
-  } else {
-    lines.push('y');
+  if (oversText !== '') {
     const overs = parseWhole(oversText);
     if (overs === null) fail('team2Overs', `${oversName}: enter a whole number of overs, such as 32.`);
     else if (overs < 0) fail('team2Overs', `${oversName}: overs cannot be fewer than none.`);
@@ -221,12 +219,11 @@ export function checkCase(c, edited = {}) {
           ? `${quotaName}: ${quota} overs is fewer than the ${overs} team-2 was given.`
           : `Team-1's stoppage ${Number(quotaSource.split('-')[1]) + 1}: the innings cut to ${describeBalls(quotaBalls)} is fewer than the ${overs} overs team-2 was given.`);
     else { team2Balls = overs * ballsPerOver; team2Source = 'team2Overs'; }
-    lines.push(oversText);
+    value.team2Overs = overs;
   }
 
   // Team-2's stoppages.
   const team2 = c.team2 ?? [];
-  lines.push(team2.length > 0 ? 'y' : 'n');
   let resultAsked = false;
   if (team2.length > 0 && team2Balls !== null && team2Balls < 1) {
     fail('t2-0-stop', 'Team-2\'s stoppage 1: team-2 has no overs to bat, so there is no stoppage to enter.');
@@ -253,7 +250,6 @@ export function checkCase(c, edited = {}) {
         fail(id('stop'), `${where}: team-2's innings ended at the previous stoppage; remove this one.`);
         return;
       }
-      if (i > 0) lines.push('y');
       const stop = parseOvers(row.stop);
       if (!stop) fail(id('stop'), `${where}, overs bowled: enter overs and balls, such as 10.3 or 10,3.`);
       else {
@@ -268,7 +264,6 @@ export function checkCase(c, edited = {}) {
             stopSource, `${sourceName(stopSource)}: the stoppage at ${oversOfBalls(stopAt)} overs cannot come after stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
       }
       if (stop && stop.total > stopAt) { stopAt = stop.total; stopSource = id('stop'); }
-      lines.push(stop ? stop.typed : '');
 
       const wickets = parseWhole(row.wickets);
       if (wickets === null) fail(id('wickets'), `${where}: enter the wickets lost, 0 to 9.`);
@@ -281,13 +276,14 @@ export function checkCase(c, edited = {}) {
         if (wickets > wicketsBefore || !wicketsSource2) wicketsSource2 = id('wickets');
         wicketsBefore = wickets;
       }
-      lines.push(row.wickets === undefined ? '' : String(row.wickets).trim());
+      const entry = { at: stop ? oversValue(stop) : null, wickets };
+      value.team2Stoppages.push(entry);
 
       const checkPenalty = () => {
         const penalty = parseWhole(row.penalty);
         if (penalty === null) fail(id('penalty'), `${where}: enter the penalty runs so far, such as 0 or 5.`);
         else if (penalty < 0) fail(id('penalty'), `${where}: penalty runs cannot be negative.`);
-        lines.push(String(row.penalty ?? '').trim());
+        entry.penaltyRuns = penalty;
       };
       const atEnd = stop && ruleQuota !== null && stop.total === ruleQuota;
       if (atEnd) {
@@ -307,7 +303,7 @@ export function checkCase(c, edited = {}) {
             blame(id('cut'), `${where}: the innings cannot be cut to more than the ${describeBalls(ruleQuota)} in force.`,
               ruleSource, `${sourceName(ruleSource)}: the ${describeBalls(ruleQuota)} in force are fewer than the ${oversOfBalls(cut.total)} team-2's stoppage ${i + 1} cut the innings to.`);
         }
-        lines.push(cut ? cut.typed : '');
+        if (cut) entry.cutTo = oversValue(cut);
         checkPenalty();
         if (cut && stop) last = { total: cut.total, toCome: cut.total - stop.total, source: id('cut') };
       }
@@ -318,7 +314,6 @@ export function checkCase(c, edited = {}) {
         ruleSource = last.source ?? ruleSource;
       }
     });
-    if (team2.length > 0 && !ended) lines.push('n');
     resultAsked = team2.length > 0;
   }
 
@@ -326,13 +321,15 @@ export function checkCase(c, edited = {}) {
   if (scoreText !== '' && parseWhole(scoreText) === null)
     fail('score', 'Team-2\'s score: enter a whole number of runs.');
   else if (scoreText !== '' && parseWhole(scoreText) < 0) fail('score', 'Team-2\'s score cannot be negative.');
+  if (scoreText !== '') value.team2Score = parseWhole(scoreText);
 
   const complete = Object.keys(errors).length === 0;
   return {
     errors,
     notes,
+    notices,
     complete,
-    answers: complete ? lines.map((l) => l + '\n').join('') : null,
+    case: complete ? value : null,
     resultAsked,
     score: scoreText,
   };

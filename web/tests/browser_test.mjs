@@ -2,7 +2,8 @@
 // into the form and the same answers are given to karvo50/karvo20; the
 // target lines, the result and the downloaded PARBALL and PAROVER must be
 // the programs' own, byte for byte. Then the address round trip (a link
-// reproduces the case; back and forward work) and a refused entry; then the
+// reproduces the case; back and forward work), a refused entry and what the
+// page says beside the figures (a notice, a score awaited); then the
 // page offline and updated (offline_checks.mjs), at phone and desktop widths
 // (layout_checks.mjs), the warnings and refusals the page adds to the
 // console's rules (entry_checks.mjs) and the printed sheet (print_checks.mjs).
@@ -19,7 +20,7 @@ import { chromium } from 'playwright-core';
 import { tableCases } from './cases.mjs';
 import { casesOfInput } from './dialogue_cases.mjs';
 import { entryChecks } from './entry_checks.mjs';
-import { desktopBeside, phoneWidths } from './layout_checks.mjs';
+import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
 
@@ -215,6 +216,34 @@ async function keyboardUse(context) {
   console.log('ok: keyboard use');
 }
 
+// What the page says beside the figures: the programs' notice at 32
+// stoppages, a chase that ended waiting for team-2's score (its targets and
+// par files already out) and a score entered where none is asked.
+async function besideTheFigures(context) {
+  let page = await openPage(context, widestCases[0].search);
+  const alerts = (await pageFigures(page)).alerts;
+  check(alerts.includes('No further interruption can be entered (32 at most)'), `32 stoppages: alerts ${JSON.stringify(alerts)}`);
+  await page.close();
+
+  const lines = ['', '20', 'n', '165', 'n', 'y', '12,0', '4', '12,0', '0', '90'];
+  const expected = consoleRun(20, lines, join(options.work, 'console', 'waiting'));
+  page = await openPage(context, '?f=20&q=20&r=165&c=12.0_4_12.0_0');
+  const waiting = await pageFigures(page);
+  check(JSON.stringify(waiting.targets) === JSON.stringify(expected.targets) && waiting.results.length === 0,
+    `waiting for the score: ${JSON.stringify(waiting)}`);
+  check((await page.textContent('#score-error')).includes('enter team-2\'s score'), 'waiting for the score: not asked for');
+  check((await download(page, '#download-parball')).equals(expected.parBall), 'waiting for the score: PARBALL differs');
+  await enter(page, '#score', '90');
+  check(JSON.stringify((await pageFigures(page)).results) === JSON.stringify(expected.results), 'the score entered: no result');
+  await page.close();
+
+  page = await openPage(context, '?f=20&q=20&r=165&c=12.0_4_16.0_0&s=90');
+  check((await page.textContent('#score-error')).includes('not asked'), 'a score where none is asked: not said');
+  check((await pageFigures(page)).results.length === 0, 'a score where none is asked: a result shown');
+  await page.close();
+  console.log('ok: beside the figures');
+}
+
 // ---- the run ------------------------------------------------------------------
 
 const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
@@ -242,6 +271,7 @@ try {
   await addressRoundTrip(context);
   await refusedEntry(context);
   await keyboardUse(context);
+  await besideTheFigures(context);
   await entryChecks(context, options.url, check);
   await offlineAfterOneVisit(context, options.page, check);
   await updateToNextBuild(context, options.page, options.next, check);
