@@ -26,7 +26,7 @@ const std::vector<std::string> season = {
 void computeCases(benchmark::State& state)
 {
     std::vector<karvo::Case> cases;
-    for (const std::string& line : season) cases.push_back(caseFromJson(nlohmann::json::parse(line)));
+    for (const std::string& line : season) cases.push_back(caseFromJson(nlohmann::ordered_json::parse(line)));
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(karvo::computeCase(cases[next]));
@@ -40,7 +40,7 @@ void jsonLines(benchmark::State& state)
 {
     std::size_t next = 0;
     for (auto _ : state) {
-        const karvo::Answer answer = karvo::computeCase(caseFromJson(nlohmann::json::parse(season[next])));
+        const karvo::Answer answer = karvo::computeCase(caseFromJson(nlohmann::ordered_json::parse(season[next])));
         benchmark::DoNotOptimize(outcomeToJson(std::get<karvo::Outcome>(answer)).dump());
         next = (next + 1) % season.size();
     }

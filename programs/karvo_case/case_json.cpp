@@ -6,7 +6,10 @@
 
 namespace {
 
-using nlohmann::json;
+// One kind of JSON value for reading and writing: the outcome keeps its
+// entries in order, and a second kind would double the code of the engine
+// the web page loads.
+using json = nlohmann::ordered_json;
 
 [[noreturn]] void fault(const std::string& entry, const std::string& reason)
 {

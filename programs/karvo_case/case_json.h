@@ -14,7 +14,7 @@ struct JsonEntryError {
 };
 
 // Throws JsonEntryError naming the entry.
-karvo::Case caseFromJson(const nlohmann::json& json);
+karvo::Case caseFromJson(const nlohmann::ordered_json& json);
 
 nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome);
 nlohmann::ordered_json errorToJson(const std::string& entry, const std::string& reason,

@@ -72,7 +72,7 @@ std::optional<Options> readOptions(int argc, char** argv)
 }
 
 // One case: its outcome or its error object, and the status it earns.
-std::pair<nlohmann::ordered_json, int> computeOne(const nlohmann::json& input,
+std::pair<nlohmann::ordered_json, int> computeOne(const nlohmann::ordered_json& input,
                                                   std::optional<karvo::Outcome>* kept = nullptr)
 {
     karvo::Case match;
@@ -95,7 +95,7 @@ int runLines(std::istream& in)
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        nlohmann::json input = nlohmann::json::parse(line, nullptr, false);
+        nlohmann::ordered_json input = nlohmann::ordered_json::parse(line, nullptr, false);
         auto [output, caseStatus] =
             input.is_discarded() ? std::pair{errorToJson("", "the line is not JSON"), refused} : computeOne(input);
         // An error says which line of the batch it answers.
@@ -120,7 +120,7 @@ int runOne(std::istream& in, const std::optional<std::string>& parFolder)
         std::cerr << "karvo-case: the input could not be read\n";
         return usageFault;
     }
-    const nlohmann::json input = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::ordered_json input = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (input.is_discarded()) {
         std::cerr << "karvo-case: the input is not JSON\n";
         return usageFault;

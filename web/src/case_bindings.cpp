@@ -13,7 +13,7 @@ namespace {
 
 std::string computeCaseJson(const std::string& text)
 {
-    const nlohmann::json input = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::ordered_json input = nlohmann::ordered_json::parse(text, nullptr, false);
     if (input.is_discarded()) return errorToJson("", "the case is not JSON").dump();
     karvo::Case match;
     try {
