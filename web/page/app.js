@@ -225,19 +225,20 @@ async function computeOutcome(value) {
   return { answer, asksScore: Boolean(answer.result) };
 }
 
-// Shows the outcome of a complete case; returns what the status line says
-// and the flags beside the entries, or null when a later update has begun.
-async function showOutcome(c, check, update) {
+// Shows the outcome of a complete case for update number `current`; returns
+// what the status line says and the flags beside the entries, or null when a
+// later update has begun.
+async function showOutcome(c, check, current) {
   let computed;
   try {
     computed = await computeOutcome(check.case);
   } catch (error) {
-    if (update !== updates) return null;
+    if (current !== updates) return null;
     clearOutcome();
     addAlert(`The calculator failed: ${error}`);
     return { status: 'The calculator failed.', flags: {} };
   }
-  if (update !== updates) return null;
+  if (current !== updates) return null;
   clearOutcome();
   const { answer, asksScore } = computed;
   for (const notice of check.notices) addAlert(notice);
