@@ -16,7 +16,7 @@ constexpr double mostProgressPower = 0.9;
 
 }  // namespace
 
-CalibrationOptions shippedOptions(Format format)
+CalibrationOptions shippedOptions(Format format, Players players)
 {
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
     // band level is reached (0.5 is not, for 50 overs; 0.7 is not, for 20).
@@ -31,10 +31,17 @@ CalibrationOptions shippedOptions(Format format)
     // revealed as the chase goes on (docs/calibration.md, "Fair at every
     // level of scoring"). With them the wicket weight and the quantile were
     // chosen again, so that the groups of wickets stay level too.
-    options.revealPower = 3.0;
+    // With the bound on the conditions and the flat start of the reveal, a
+    // faster reveal (6 for 50 overs, 8 for 20, was 3) keeps the pars of low
+    // and high totals about as fair as before, and the quantile was chosen
+    // again to keep the on-par chance near even (docs/calibration.md, "Sane
+    // everywhere"). Faster still, the states of the first overs go the
+    // wrong way again.
+    options.conditionsCeiling = 1.15;
+    options.revealPower = format == Format::odi ? 6.0 : 8.0;
     if (format == Format::odi) {
         options.levelShrink = 0.35;
-        options.quantile = 0.47;
+        options.quantile = 0.48;
         options.wicketWeight = 0.25;
         options.weightPower = 1.5;
     } else {
@@ -51,9 +58,24 @@ CalibrationOptions shippedOptions(Format format)
         // of total (for 50 overs it moves the overs lost between the innings
         // after low totals too far, and is left at 0).
         options.progressLevel = 0.2;
-        options.quantile = 0.495;
+        options.quantile = 0.52;
         options.wicketWeight = 0.2;
         options.weightPower = 2.0;
+    }
+    if (players == Players::women) {
+        // The women's files keep the men's form of the curves with their own
+        // typical total (the model's own median, about 220 and 130 runs) and
+        // their own quantile, chosen on the women's chases before the
+        // cut-off and checked on the later ones. For 20 overs the progress
+        // exponent follows the level less (0.15): at 0.2 a few states of the
+        // first over with many wickets down get a higher target with one
+        // more wicket down.
+        if (format == Format::odi) {
+            options.quantile = 0.46;
+        } else {
+            options.quantile = 0.55;
+            options.progressLevel = 0.15;
+        }
     }
     return options;
 }
@@ -94,6 +116,9 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
                                   ? options.levelShrinkAbove
                                   : options.levelShrink;
         band.chaseTotal = typicalTotal + shrink * (band.totalRuns - typicalTotal);
+        if (options.conditionsCeiling > 0.0) {
+            band.chaseTotal = std::min(band.chaseTotal, band.totalRuns * options.conditionsCeiling);
+        }
         if (shrink == 1.0) {
             band.chase = band.model;
         } else {
@@ -104,7 +129,9 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // 1 - quantile in those conditions: the even-chance par is the
         // band's total less these.
         const FurtherRuns runs = furtherRuns(model, band.chase, options.quantile);
-        const double chaseFull = furtherRuns(model, band.chase, 0.5).even[quota][0];
+        // The full innings those further runs begin with: every par is 0 at
+        // the start of a chase, whatever the quantile.
+        const double chaseFull = runs.even[quota][0];
 
         // Progress: the share of a full innings' runs that a fresh innings
         // of 3p balls is worth, as a power of its share of the balls. The
@@ -179,12 +206,19 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // Every par starts at 0, so at the start the runs to come are on the
         // scale of the band's total; as the chase goes on they move to the
         // scale of the conditions: the factor is (band total / conditions
-        // total) raised to (balls left / quota)^revealPower.
+        // total) raised to (1 - u)^r (1 + r u), u the share of the innings
+        // gone and r the reveal power. The move starts flat: a factor that
+        // moved at once would put the pars of the first overs of a low total
+        // near 0 and those of a high one far above, so that the level of
+        // scoring, not the state of the innings, would decide what the first
+        // overs of team-1's interrupted innings are worth.
         const double scaleGap = full / chaseFull;
         for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 const double left = quota * (100.0 - p) / 100.0;
-                const double scale = std::pow(scaleGap, std::pow(left / quota, options.revealPower));
+                const double used = 1.0 - left / quota;
+                const double hidden = std::pow(1.0 - used, options.revealPower) * (1.0 + options.revealPower * used);
+                const double scale = std::pow(scaleGap, hidden);
                 band.wickets[w][p] = std::clamp(100.0 * (1.0 - chaseRuns(left, w) * scale / full), 0.0, 100.0);
             }
             band.wickets[w][100] = 100.0;

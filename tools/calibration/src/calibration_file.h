@@ -76,14 +76,30 @@ struct CalibrationOptions {
     // Every par is 0 at the start of a chase. The runs to come are taken on
     // the scale of the band's total at the start and move to the scale of
     // the conditions as the chase goes on: with u the share of the innings
-    // gone, a factor (band total / conditions total)^((1 - u)^revealPower).
+    // gone, a factor (band total / conditions total)^((1 - u)^r (1 + r u)),
+    // r = revealPower.
     // 0 keeps the scale of the band's total throughout (the conditions then
     // shape the curves only); a large value moves to the conditions at once.
     double revealPower = 0.0;
+    // The conditions of a chase are at most this many times the band's
+    // total (0: no bound). Below the typical total the shrink would put a
+    // chase of a low total in conditions far better than the total: the
+    // further runs expected there then exceed the total for much of the
+    // innings, the pars of the early overs fall to 0, and a level of scoring
+    // no longer tells one stage of an innings from another. Team-1's
+    // interrupted innings is valued on those same curves, and an innings
+    // worth nothing, or a valuation that jumps between levels as team-1's
+    // runs rise, gives no target or one that goes the wrong way.
+    double conditionsCeiling = 0.0;
+
 };
 
-// The settings shipped for each format.
-CalibrationOptions shippedOptions(Format format);
+// The matches a calibration is fitted on: the men's, or the women's, which
+// score lower and have calibration files of their own.
+enum class Players { men, women };
+
+// The settings shipped for each format and set of players.
+CalibrationOptions shippedOptions(Format format, Players players = Players::men);
 
 CalibrationSet buildCalibration(const ScoringModel& model, Format format, const CalibrationOptions& options);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "chase_groups.h"
@@ -130,7 +131,18 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
         out.onParChance = states.front()->outcome;
         return out;
     }
-    const LogisticModel model = LogisticModel::fit(rows);
+    // A small group can be separated (every chase above par won, every one
+    // below lost): the fit has no finite answer, and the group has no
+    // on-par chance to report.
+    std::optional<LogisticModel> fitted;
+    try {
+        fitted = LogisticModel::fit(rows);
+    } catch (const std::runtime_error&) {
+        out.onParChance = std::nan("");
+        out.onParStdError = std::nan("");
+        return out;
+    }
+    const LogisticModel& model = *fitted;
     const double a = model.coefficients()[0];
     const double b = model.coefficients()[1];
     // Sandwich variance of the intercept, clustered by match.

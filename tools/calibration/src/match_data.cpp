@@ -43,8 +43,7 @@ std::string oversAdjective(Format format)
 bool dataPresent(const std::string& dataDir)
 {
     namespace fs = std::filesystem;
-    for (const char* name : {"matches-odi.csv", "matches-t20.csv", "deliveries-odi.csv.gz", "deliveries-t20.csv.gz",
-                             "resource-table-standard-2002.csv"}) {
+    for (const char* name : {"matches-odi.csv", "matches-t20.csv", "deliveries-odi.csv.gz", "deliveries-t20.csv.gz"}) {
         if (!fs::exists(fs::path(dataDir) / name)) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,21 +17,56 @@
 #include "plots.h"
 #include "reference_calibration.h"
 #include "scoring_model.h"
+#include "target_directions.h"
 #include "whole_file.h"
 #include "win_models.h"
 
 namespace {
 
+// The file text of `set` as the programs would read it.
+CalibrationTable tableOf(const std::string& text, const std::string& name)
+{
+    std::istringstream in(text);
+    return readCalibrationTable(in, name);
+}
+
+// Throws when the calibration in `text` leaves a state without a target, or
+// moves a target or par the wrong way, naming the state.
+void requireSaneDirections(const std::string& text, Format format, const std::string& name)
+{
+    const FormatInfo& info = formatInfo(format);
+    if (const std::optional<std::string> broken = firstBrokenDirection(tableOf(text, name), info.quotaBalls)) {
+        throw std::runtime_error(name + " is not written: " + *broken);
+    }
+}
+
+int runCheck(const ToolOptions& options)
+{
+    int status = 0;
+    for (Format format : {Format::odi, Format::t20}) {
+        const std::string path = options.calibrationDir + "/" + formatInfo(format).calibrationName;
+        const CalibrationTable table = tableOf(readWholeFile(path), path);
+        const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(format).quotaBalls);
+        std::printf("%s: %s\n", path.c_str(), broken ? broken->c_str() : "every state has a target in the right direction");
+        if (broken) {
+            status = 1;
+        }
+    }
+    return status;
+}
+
 int runFit(const ToolOptions& options)
 {
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
-        const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
+        const CalibrationOptions settings = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const MatchData data = loadMatchData(options.dataDir, format);
         const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, settings);
         const std::string path = options.outDir + "/" + info.calibrationName;
-        writeWholeFile(path, calibrationText(set));
+        const std::string text = calibrationText(set);
+        requireSaneDirections(text, format, path);
+        writeWholeFile(path, text);
         std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
                     " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
                     info.tag, model.innings, model.balls, model.chaseElasticity.value, model.chaseElasticity.stdError,
@@ -42,7 +78,7 @@ int runFit(const ToolOptions& options)
 
 int runEvaluate(const ToolOptions& options, bool plots)
 {
-    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
@@ -73,9 +109,9 @@ int runModel(const ToolOptions& options)
 {
     for (Format format : {Format::odi, Format::t20}) {
         const MatchData data = loadMatchData(options.dataDir, format);
-        const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
-        const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
-        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format).wicketElasticity);
+        const ScoringModel model = fitScoringModel(data, shippedOptions(format, options.players).halfLifeYears);
+        const CalibrationSet set = buildCalibration(model, format, shippedOptions(format, options.players));
+        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format, options.players).wicketElasticity);
         for (const Band& band : set.bands) {
             std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | chase conditions %6.1f runFactor "
                         "%.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
@@ -105,7 +141,7 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
 int runTrials(const ToolOptions& options)
 {
     namespace fs = std::filesystem;
-    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
     for (Format format : {Format::odi, Format::t20}) {
@@ -114,7 +150,7 @@ int runTrials(const ToolOptions& options)
         if (grid.empty()) {
             continue;
         }
-        const CalibrationOptions base = withOverrides(shippedOptions(format), options.of(format).settings);
+        const CalibrationOptions base = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
         const MatchData data = loadMatchData(options.dataDir, format);
         const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
@@ -144,13 +180,13 @@ int runTrials(const ToolOptions& options)
 int runHoldout(const ToolOptions& options)
 {
     namespace fs = std::filesystem;
-    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
     const int folds = options.folds;
     for (Format format : {Format::odi, Format::t20}) {
         const std::string tag = formatInfo(format).tag;
-        const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
+        const CalibrationOptions settings = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
         const int cutoffYear = yearOf(cutoff);
         const MatchData data = loadMatchData(options.dataDir, format);
@@ -191,7 +227,7 @@ int runHoldout(const ToolOptions& options)
 // curves in the same programs.
 int runInterruptions(const ToolOptions& options)
 {
-    const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const int folds = std::max(2, options.folds);
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
@@ -273,11 +309,18 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
         errors << "karvo_calibrate: " << error.what() << "\n" << usageText;
         return 2;
     }
-    const ToolOptions& options = call.options;
+    const ToolOptions options = forPlayers(call.options, defaults);
     try {
+        if (call.command == "check") {
+            return runCheck(options);
+        }
         if (!dataPresent(options.dataDir)) {
             errors << "karvo_calibrate: no match data in " << options.dataDir
                    << " (expected matches-odi.csv, deliveries-odi.csv.gz, ...)\n";
+            return 1;
+        }
+        if (call.command != "fit" && call.command != "model" && !std::filesystem::exists(options.table2002)) {
+            errors << "karvo_calibrate: the 2002 table " << options.table2002 << " is missing\n";
             return 1;
         }
         if (call.command == "fit") {

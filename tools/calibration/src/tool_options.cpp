@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 const char* const usageText =
     "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
@@ -15,6 +16,8 @@ const char* const usageText =
     "  evaluate       fairness of the par scores (--data, --calibration)\n"
     "  report         evaluate, and draw the plots (--plots)\n"
     "  model          the fitted scoring model's figures (--data)\n"
+    "  check          every state of the files in --calibration gets a target, and every\n"
+    "                 target and par moves the right way\n"
     "  holdout        out-of-sample fairness (--scratch, --folds, --odi-cutoff, --t20-cutoff,\n"
     "                 --odi-settings, --t20-settings)\n"
     "  trials         chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
@@ -25,11 +28,13 @@ const char* const usageText =
     "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
-    "         --models yes|no --plots-out yes|no --draws N --split folds|date\n";
+    "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
+    "         --players men|women (women: the women's data, settings and files, in\n"
+    "         women/ below each default folder)\n";
 
 namespace {
 
-const char* const commands[] = {"fit", "evaluate", "report", "model", "holdout", "trials", "interruptions"};
+const char* const commands[] = {"fit", "evaluate", "report", "model", "check", "holdout", "trials", "interruptions"};
 
 // A count: digits only, no sign, within an int.
 int countOf(const std::string& option, const std::string& value)
@@ -123,6 +128,13 @@ const std::vector<Option>& optionTable()
          [](ToolOptions& o, const std::string& n, const std::string& v) { o.breakdown = yesOrNo(n, v); }},
         {"--models", [](ToolOptions& o, const std::string& n, const std::string& v) { o.models = yesOrNo(n, v); }},
         {"--plots-out", [](ToolOptions& o, const std::string& n, const std::string& v) { o.plotsOut = yesOrNo(n, v); }},
+        {"--players",
+         [](ToolOptions& o, const std::string& n, const std::string& v) {
+             if (v != "men" && v != "women") {
+                 throw UsageError(n + " takes men or women, not \"" + v + "\"");
+             }
+             o.players = v == "women" ? Players::women : Players::men;
+         }},
         {"--split",
          [](ToolOptions& o, const std::string& n, const std::string& v) {
              if (v != "folds" && v != "date") {
@@ -204,11 +216,39 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             options.revealPower = value;
         } else if (key == "typical") {
             options.typicalTotal = value;
+        } else if (key == "ceiling") {
+            options.conditionsCeiling = value;
         } else if (key == "halflife") {
             options.halfLifeYears = value;
         } else {
             throw UsageError("unknown setting " + key);
         }
+    }
+    return options;
+}
+
+ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
+{
+    if (options.table2002.empty()) {
+        options.table2002 = options.dataDir + "/resource-table-standard-2002.csv";
+    }
+    if (options.players != Players::women) {
+        return options;
+    }
+    for (auto [folder, byDefault] : {std::pair{&options.dataDir, &defaults.dataDir},
+                                     std::pair{&options.outDir, &defaults.outDir},
+                                     std::pair{&options.calibrationDir, &defaults.calibrationDir},
+                                     std::pair{&options.plotsDir, &defaults.plotsDir}}) {
+        if (*folder == *byDefault) {
+            *folder += "/women";
+        }
+    }
+    // The women's later seasons: fewer matches were played before 2022.
+    if (options.odi.cutoff == defaults.odi.cutoff) {
+        options.odi.cutoff = "2022-01-01";
+    }
+    if (options.t20.cutoff == defaults.t20.cutoff) {
+        options.t20.cutoff = "2022-01-01";
     }
     return options;
 }

@@ -41,6 +41,12 @@ struct ToolOptions {
     bool plotsOut = false;
     int draws = 0;
     bool splitByDate = false;  // --split date; otherwise by folds of match ids
+    // --players women: the women's matches, settings and calibration files.
+    // Every folder and cut-off left at its default then follows the women's
+    // (their own folder below the default, their own cut-offs).
+    Players players = Players::men;
+    // The 2002 table's file; empty for the one beside the men's match data.
+    std::string table2002;
 
     const FormatOptions& of(Format format) const { return format == Format::odi ? odi : t20; }
 };
@@ -58,6 +64,10 @@ ToolCall parseArguments(const std::vector<std::string>& arguments, const ToolOpt
 // passed over). Throws UsageError on an unknown key or a value that is not
 // wholly a number.
 CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides);
+
+// `options` with every folder and cut-off that is still `defaults`'s made
+// the women's, when the call is for the women's matches.
+ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults);
 
 // The year of a YYYY-MM-DD date already checked by parseArguments.
 int yearOf(const std::string& date);

@@ -110,7 +110,9 @@ TEST_P(ShippedFile, CurvesAreValidParCurves)
 // runs, through the programs' own derivation: one run more on team-1's
 // total never lowers a par and raises none by more than one and a half
 // runs. Over the long last interval (500 to 1800) no value moves by more
-// than 2 per 100 runs of level.
+// than 2.2 per 100 runs of level (the faster reveal of the chase's
+// conditions moves the early pars of a high total a little more; the sweep
+// of every state's target, directions_test.cpp, checks what that leads to).
 TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
 {
     const FormatInfo& info = formatInfo(GetParam());
@@ -140,7 +142,7 @@ TEST_P(ShippedFile, ParsChangeSmoothlyWithTheTotal)
             const double lastStep =
                 std::fabs(value(rows, calibrationBands, p, c) - value(rows, calibrationBands - 1, p, c)) /
                 hundredsBetween;
-            EXPECT_LE(lastStep, 2.0) << "p " << p << " column " << c;
+            EXPECT_LE(lastStep, 2.2) << "p " << p << " column " << c;
         }
     }
 }
