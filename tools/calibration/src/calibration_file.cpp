@@ -31,17 +31,19 @@ CalibrationOptions shippedOptions(Format format, Players players)
     // revealed as the chase goes on (docs/calibration.md, "Fair at every
     // level of scoring"). With them the wicket weight and the quantile were
     // chosen again, so that the groups of wickets stay level too.
-    // With the bound on the conditions and the flat start of the reveal, a
-    // faster reveal (6 for 50 overs, 8 for 20, was 3) keeps the pars of low
-    // and high totals about as fair as before, and the quantile was chosen
-    // again to keep the on-par chance near even (docs/calibration.md, "Sane
-    // everywhere"). Faster still, the states of the first overs go the
-    // wrong way again.
-    options.conditionsCeiling = 1.15;
+    // The bound on the conditions: the largest (in steps of 0.05 or so) with
+    // which every state gets a target in the right direction: 1.3 for 50
+    // overs (1.4 is not), 1.15 for 20 (1.22 is not). With it and the flat
+    // start of the reveal, a faster reveal (6 for 50 overs, 8 for 20, was 3)
+    // keeps the pars of low and high totals about as fair as before, and the
+    // quantile was chosen again to keep the on-par chance near even
+    // (docs/calibration.md, "Sane everywhere"). Faster still, states of the
+    // first overs go the wrong way again.
+    options.conditionsCeiling = format == Format::odi ? 1.3 : 1.15;
     options.revealPower = format == Format::odi ? 6.0 : 8.0;
     if (format == Format::odi) {
         options.levelShrink = 0.35;
-        options.quantile = 0.48;
+        options.quantile = 0.45;
         options.wicketWeight = 0.25;
         options.weightPower = 1.5;
     } else {
@@ -71,7 +73,7 @@ CalibrationOptions shippedOptions(Format format, Players players)
         // first over with many wickets down get a higher target with one
         // more wicket down.
         if (format == Format::odi) {
-            options.quantile = 0.46;
+            options.quantile = 0.44;
         } else {
             options.quantile = 0.55;
             options.progressLevel = 0.15;

@@ -94,10 +94,6 @@ struct CalibrationOptions {
 
 };
 
-// The matches a calibration is fitted on: the men's, or the women's, which
-// score lower and have calibration files of their own.
-enum class Players { men, women };
-
 // The settings shipped for each format and set of players.
 CalibrationOptions shippedOptions(Format format, Players players = Players::men);
 

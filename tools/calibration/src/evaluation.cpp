@@ -176,7 +176,7 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
     return out;
 }
 
-std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format)
+std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format, Players players)
 {
     struct Group {
         std::string name;
@@ -198,8 +198,9 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
         groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
     }
     for (int g = 0; g < totalGroups; ++g) {
-        groups.push_back({"team-1 total " + totalGroupName(g, format),
-                          [g, format](const ChaseState& s) { return totalGroupOf(s.firstTotal, format) == g; }});
+        groups.push_back({"team-1 total " + totalGroupName(g, format, players), [g, format, players](const ChaseState& s) {
+                              return totalGroupOf(s.firstTotal, format, players) == g;
+                          }});
     }
     // Thirds of the states by the venue's level: the conditions, apart from
     // team-1's luck in this match.
@@ -330,13 +331,13 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear)
 // One line of figures: on-par chance overall, by group of wickets and by
 // group of team-1's total, and how often above par picks the winner, ours
 // and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states, Format format)
+std::string summaryLine(const std::vector<ChaseState>& states, Format format, Players players)
 {
     std::array<std::vector<const ChaseState*>, 1 + wicketGroups + totalGroups> groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
         groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
-        groups[1 + wicketGroups + totalGroupOf(s.firstTotal, format)].push_back(&s);
+        groups[1 + wicketGroups + totalGroupOf(s.firstTotal, format, players)].push_back(&s);
     }
     std::string line = std::to_string(groups[0].size());
     char field[64];

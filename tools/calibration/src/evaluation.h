@@ -61,7 +61,8 @@ FairnessFigures fairness(const std::vector<const ChaseState*>& states, bool use2
 
 // Overall, by wickets lost (0-2, 3-5, 6-9), by stage of the chase, by
 // team-1's total and by thirds of the venue's scoring level.
-std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format);
+std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& states, Format format,
+                                            Players players = Players::men);
 
 // A Markdown table of the on-par chance by over (rows) and wickets lost
 // (columns); cells with fewer than 100 states are left empty.
@@ -77,4 +78,4 @@ std::string byYearMarkdown(const std::vector<ChaseState>& states, int fromYear);
 // One line of figures: on-par chance overall, by group of wickets and by
 // group of team-1's total, and how often above par picks the winner, ours
 // and the 2002 table's.
-std::string summaryLine(const std::vector<ChaseState>& states, Format format);
+std::string summaryLine(const std::vector<ChaseState>& states, Format format, Players players = Players::men);

@@ -393,9 +393,9 @@ std::string wicketGroup(int w)
     return std::string(wicketGroupNames[wicketGroupOf(w)]) + " down";
 }
 
-std::string totalGroup(int total, Format format)
+std::string totalGroup(int total, Format format, Players players)
 {
-    return "total " + totalGroupName(totalGroupOf(total, format), format);
+    return "total " + totalGroupName(totalGroupOf(total, format, players), format, players);
 }
 
 }  // namespace
@@ -412,7 +412,7 @@ std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format for
     return text;
 }
 
-std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format)
+std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format, Players players)
 {
     std::string text;
     for (int k = 0; k < interruptionKinds; ++k) {
@@ -429,16 +429,16 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
             text += groupedRows(sets, kind, [](const VirtualInterruption& c) { return wicketGroup(c.wicketsLost); });
         }
         text += groupedRows(sets, kind,
-                            [format](const VirtualInterruption& c) { return totalGroup(c.team1Total, format); });
+                            [format, players](const VirtualInterruption& c) { return totalGroup(c.team1Total, format, players); });
         if (kind == InterruptionKind::firstInningsEnded) {
             // Team-1's final total is what it went on to make after the
             // stoppage, luck included, which no target can know; its pace at
             // the stoppage, carried to a full innings, is what the target
             // does see.
-            text += groupedRows(sets, kind, [format](const VirtualInterruption& c) {
+            text += groupedRows(sets, kind, [format, players](const VirtualInterruption& c) {
                 const int overs = formatInfo(format).overs;
                 std::string group = "pace ";
-                group += totalGroup(c.runsAtStop * overs / std::max(c.stopOvers, 1), format);
+                group += totalGroup(c.runsAtStop * overs / std::max(c.stopOvers, 1), format, players);
                 return group;
             });
         }

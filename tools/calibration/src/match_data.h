@@ -10,6 +10,10 @@
 
 enum class Format { odi, t20 };
 
+// The matches a calibration is fitted on: the men's, or the women's, which
+// score lower and have calibration files of their own.
+enum class Players { men, women };
+
 // The programs' own description of the format: overs, balls per innings,
 // calibration file name, band levels and the widths its targets are shown in.
 const MatchFormat& matchFormat(Format format);

@@ -85,7 +85,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
         const MatchData data = loadMatchData(options.dataDir, format);
         ParSource pars(options.calibrationDir + "/" + info.calibrationName);
         const std::vector<ChaseState> states = chaseStates(data, pars, table2002);
-        const std::vector<GroupFigures> groups = fairnessBreakdown(states, format);
+        const std::vector<GroupFigures> groups = fairnessBreakdown(states, format, options.players);
         std::printf("### %s (%s)\n\n%s\n", oversName(format).c_str(), info.calibrationName,
                     fairnessMarkdown(groups).c_str());
         std::printf("By season, from 2015 (the on-par chance drifts from year to year; the newest seasons are"
@@ -169,8 +169,8 @@ int runTrials(const ToolOptions& options)
             writeWholeFile(path, calibrationText(buildCalibration(model, format, settings)));
             ParSource pars(path);
             std::printf("%s %-36s | before %s | after %s\n", tag.c_str(), item.c_str(),
-                        summaryLine(chaseStates(before, pars, table2002), format).c_str(),
-                        summaryLine(chaseStates(after, pars, table2002), format).c_str());
+                        summaryLine(chaseStates(before, pars, table2002), format, options.players).c_str(),
+                        summaryLine(chaseStates(after, pars, table2002), format, options.players).c_str());
             std::fflush(stdout);
         }
     }
@@ -200,7 +200,7 @@ int runHoldout(const ToolOptions& options)
         const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
         const std::vector<ChaseState> later = statesFittedOn(before, after, format, settings, scratch, table2002);
         std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n",
-                    title.c_str(), cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format)).c_str(),
+                    title.c_str(), cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format, options.players)).c_str(),
                     byYearMarkdown(later, cutoffYear).c_str());
         std::printf("On-par chance by over and wickets lost, the same states:\n\n%s\n",
                     fairnessGridMarkdown(later, format, false).c_str());
@@ -214,7 +214,7 @@ int runHoldout(const ToolOptions& options)
                 pooled.insert(pooled.end(), states.begin(), states.end());
             }
             std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n",
-                        title.c_str(), folds, fairnessMarkdown(fairnessBreakdown(pooled, format)).c_str(),
+                        title.c_str(), folds, fairnessMarkdown(fairnessBreakdown(pooled, format, options.players)).c_str(),
                         byYearMarkdown(pooled, cutoffYear).c_str());
         }
     }
@@ -283,7 +283,7 @@ int runInterruptions(const ToolOptions& options)
             writeDriftPlot(options.plotsDir, format, sets);
         }
         if (options.breakdown) {
-            std::printf("%s\n", driftBreakdownMarkdown(sets, format).c_str());
+            std::printf("%s\n", driftBreakdownMarkdown(sets, format, options.players).c_str());
         }
         if (options.models) {
             const WinModels all = fitWinModels(data);
