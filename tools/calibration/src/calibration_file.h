@@ -91,7 +91,6 @@ struct CalibrationOptions {
     // worth nothing, or a valuation that jumps between levels as team-1's
     // runs rise, gives no target or one that goes the wrong way.
     double conditionsCeiling = 0.0;
-
 };
 
 // The settings shipped for each format and set of players.

@@ -198,9 +198,9 @@ std::vector<GroupFigures> fairnessBreakdown(const std::vector<ChaseState>& state
         groups.push_back({"overs 14-18", [](const ChaseState& s) { return s.over >= 14; }});
     }
     for (int g = 0; g < totalGroups; ++g) {
-        groups.push_back({"team-1 total " + totalGroupName(g, format, players), [g, format, players](const ChaseState& s) {
-                              return totalGroupOf(s.firstTotal, format, players) == g;
-                          }});
+        groups.push_back(
+            {"team-1 total " + totalGroupName(g, format, players),
+             [g, format, players](const ChaseState& s) { return totalGroupOf(s.firstTotal, format, players) == g; }});
     }
     // Thirds of the states by the venue's level: the conditions, apart from
     // team-1's luck in this match.

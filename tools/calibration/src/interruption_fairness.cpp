@@ -428,8 +428,9 @@ std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format f
                 sets, kind, [](const VirtualInterruption& c) { return std::to_string(c.stopOvers) + " overs bowled"; });
             text += groupedRows(sets, kind, [](const VirtualInterruption& c) { return wicketGroup(c.wicketsLost); });
         }
-        text += groupedRows(sets, kind,
-                            [format, players](const VirtualInterruption& c) { return totalGroup(c.team1Total, format, players); });
+        text += groupedRows(sets, kind, [format, players](const VirtualInterruption& c) {
+            return totalGroup(c.team1Total, format, players);
+        });
         if (kind == InterruptionKind::firstInningsEnded) {
             // Team-1's final total is what it went on to make after the
             // stoppage, luck included, which no target can know; its pace at

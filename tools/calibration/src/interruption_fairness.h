@@ -75,5 +75,4 @@ const char* kindName(InterruptionKind kind, Format format);
 // instrumentStdErrors; otherwise the bootstrap over matches alone is shown.
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
                                  const std::vector<std::array<double, interruptionKinds>>& errors = {});
-std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format,
-                                   Players players = Players::men);
+std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format, Players players = Players::men);

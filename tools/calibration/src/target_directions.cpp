@@ -69,8 +69,8 @@ std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std:
                        std::to_string(runs[i - 1]) + " runs";
             if (w > 0 && *target > targets[i][static_cast<std::size_t>(w - 1)])
                 return state + " gets a target of " + std::to_string(*target) + ", above the " +
-                       std::to_string(targets[i][static_cast<std::size_t>(w - 1)]) + " with " +
-                       std::to_string(w - 1) + " down";
+                       std::to_string(targets[i][static_cast<std::size_t>(w - 1)]) + " with " + std::to_string(w - 1) +
+                       " down";
         }
     }
     return std::nullopt;
@@ -112,7 +112,8 @@ std::optional<std::string> chaseBreak(const CalibrationTable& table, std::int32_
             const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, plain, stop, w);
             previous = 0;
             for (std::int32_t toCome = 0; toCome <= quotaBalls - stop; ++toCome) {
-                const std::int32_t target = reviseChaseTarget(curves.progress, plain, at, stop, toCome, 0).revisedTarget;
+                const std::int32_t target =
+                    reviseChaseTarget(curves.progress, plain, at, stop, toCome, 0).revisedTarget;
                 if (target < previous)
                     return "team-2 stopped at " + oversText(stop) + " with " + std::to_string(w) + " down" + after +
                            " and cut to " + oversText(stop + toCome) + " gets a target of " + std::to_string(target) +
@@ -126,8 +127,7 @@ std::optional<std::string> chaseBreak(const CalibrationTable& table, std::int32_
     for (std::int32_t ball = 1; ball <= quotaBalls; ++ball)
         for (std::int32_t w = 0; w < wicketColumns; ++w) {
             const std::int32_t par = pars.cell(w, ball);
-            const std::string state =
-                "the par at " + oversText(ball) + " with " + std::to_string(w) + " down" + after;
+            const std::string state = "the par at " + oversText(ball) + " with " + std::to_string(w) + " down" + after;
             if (ball > 1 && par < pars.cell(w, ball - 1))
                 return state + " is " + std::to_string(par) + ", below the " + std::to_string(pars.cell(w, ball - 1)) +
                        " a ball earlier";

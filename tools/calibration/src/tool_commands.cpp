@@ -47,7 +47,8 @@ int runCheck(const ToolOptions& options)
         const std::string path = options.calibrationDir + "/" + formatInfo(format).calibrationName;
         const CalibrationTable table = tableOf(readWholeFile(path), path);
         const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(format).quotaBalls);
-        std::printf("%s: %s\n", path.c_str(), broken ? broken->c_str() : "every state has a target in the right direction");
+        std::printf("%s: %s\n", path.c_str(),
+                    broken ? broken->c_str() : "every state has a target in the right direction");
         if (broken) {
             status = 1;
         }
@@ -59,7 +60,8 @@ int runFit(const ToolOptions& options)
 {
     for (Format format : {Format::odi, Format::t20}) {
         const FormatInfo& info = formatInfo(format);
-        const CalibrationOptions settings = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
+        const CalibrationOptions settings =
+            withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const MatchData data = loadMatchData(options.dataDir, format);
         const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, settings);
@@ -111,7 +113,8 @@ int runModel(const ToolOptions& options)
         const MatchData data = loadMatchData(options.dataDir, format);
         const ScoringModel model = fitScoringModel(data, shippedOptions(format, options.players).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format, options.players));
-        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag, shippedOptions(format, options.players).wicketElasticity);
+        std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag,
+                    shippedOptions(format, options.players).wicketElasticity);
         for (const Band& band : set.bands) {
             std::printf("  level %6.0f total %6.1f runFactor %.3f hazardFactor %.3f | chase conditions %6.1f runFactor "
                         "%.3f | prog50 %.2f | w0@50 %.2f w3@50 %.2f w6@50 %.2f w3@80 %.2f\n",
@@ -150,7 +153,8 @@ int runTrials(const ToolOptions& options)
         if (grid.empty()) {
             continue;
         }
-        const CalibrationOptions base = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
+        const CalibrationOptions base =
+            withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
         const MatchData data = loadMatchData(options.dataDir, format);
         const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
@@ -186,7 +190,8 @@ int runHoldout(const ToolOptions& options)
     const int folds = options.folds;
     for (Format format : {Format::odi, Format::t20}) {
         const std::string tag = formatInfo(format).tag;
-        const CalibrationOptions settings = withOverrides(shippedOptions(format, options.players), options.of(format).settings);
+        const CalibrationOptions settings =
+            withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
         const int cutoffYear = yearOf(cutoff);
         const MatchData data = loadMatchData(options.dataDir, format);
@@ -200,7 +205,8 @@ int runHoldout(const ToolOptions& options)
         const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
         const std::vector<ChaseState> later = statesFittedOn(before, after, format, settings, scratch, table2002);
         std::printf("#### %s, fitted on matches before %s, judged on the matches from then on\n\n%s\n%s\n",
-                    title.c_str(), cutoff.c_str(), fairnessMarkdown(fairnessBreakdown(later, format, options.players)).c_str(),
+                    title.c_str(), cutoff.c_str(),
+                    fairnessMarkdown(fairnessBreakdown(later, format, options.players)).c_str(),
                     byYearMarkdown(later, cutoffYear).c_str());
         std::printf("On-par chance by over and wickets lost, the same states:\n\n%s\n",
                     fairnessGridMarkdown(later, format, false).c_str());
@@ -214,7 +220,8 @@ int runHoldout(const ToolOptions& options)
                 pooled.insert(pooled.end(), states.begin(), states.end());
             }
             std::printf("#### %s, %d folds by match, each judged with curves fitted on the others\n\n%s\n%s\n",
-                        title.c_str(), folds, fairnessMarkdown(fairnessBreakdown(pooled, format, options.players)).c_str(),
+                        title.c_str(), folds,
+                        fairnessMarkdown(fairnessBreakdown(pooled, format, options.players)).c_str(),
                         byYearMarkdown(pooled, cutoffYear).c_str());
         }
     }

@@ -235,10 +235,10 @@ ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
     if (options.players != Players::women) {
         return options;
     }
-    for (auto [folder, byDefault] : {std::pair{&options.dataDir, &defaults.dataDir},
-                                     std::pair{&options.outDir, &defaults.outDir},
-                                     std::pair{&options.calibrationDir, &defaults.calibrationDir},
-                                     std::pair{&options.plotsDir, &defaults.plotsDir}}) {
+    for (auto [folder, byDefault] :
+         {std::pair{&options.dataDir, &defaults.dataDir}, std::pair{&options.outDir, &defaults.outDir},
+          std::pair{&options.calibrationDir, &defaults.calibrationDir},
+          std::pair{&options.plotsDir, &defaults.plotsDir}}) {
         if (*folder == *byDefault) {
             *folder += "/women";
         }

@@ -29,8 +29,8 @@ void expectShippedBytes(Players players, const std::string& dataDir, const std::
         EXPECT_EQ(text.size(), shipped.size());
         EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
         // And once more: nothing depends on the run.
-        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, options.halfLifeYears), format,
-                                                     options)) == text);
+        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, options.halfLifeYears), format, options)) ==
+                    text);
     }
 }
 
