@@ -68,15 +68,19 @@ CalibrationOptions shippedOptions(Format format, Players players)
         // The women's files keep the men's form of the curves with their own
         // typical total (the model's own median, about 220 and 130 runs) and
         // their own quantile, chosen on the women's chases before the
-        // cut-off and checked on the later ones. For 20 overs the progress
-        // exponent follows the level less (0.15): at 0.2 a few states of the
-        // first over with many wickets down get a higher target with one
-        // more wicket down.
+        // cut-off and checked on the later ones. A women's 20-over innings
+        // cut short keeps less of its runs than a men's: the progress
+        // exponent 0.8 (men's 0.68) leaves the overs lost between the
+        // innings and team-1's innings ended as even as the 2002 table or
+        // more so, and it follows the level less (0.1): at 0.2 a few states
+        // of the first over with many wickets down get a higher target with
+        // one more wicket down.
         if (format == Format::odi) {
             options.quantile = 0.44;
         } else {
             options.quantile = 0.55;
-            options.progressLevel = 0.15;
+            options.progressPower = 0.8;
+            options.progressLevel = 0.1;
         }
     }
     return options;
