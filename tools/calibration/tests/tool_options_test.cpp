@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_folder.h"
 #include "tool_commands.h"
 #include "tool_options.h"
 #include "whole_file.h"
@@ -116,11 +117,7 @@ TEST(ToolSettings, OverridesTakeWholeNumbers)
 
 class WholeFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
+    void SetUp() override { folder_ = freshScratchFolder(); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::vector<std::string> names() const
     {
@@ -130,7 +127,7 @@ protected:
         }
         return out;
     }
-    const std::string folder_ = std::string(KARVO_CALIB_SCRATCH) + "/whole-file";
+    std::string folder_;
 };
 
 TEST_F(WholeFile, ReplacesTheOldTextAndLeavesNothingElse)
