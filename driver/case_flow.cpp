@@ -3,13 +3,13 @@
 #include <iostream>
 
 #include "curves/cometd.h"
+#include "curves/target_rule.h"
 #include "driver/calibration_search.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
 #include "first_innings/casec.h"
 #include "first_innings/first_innings_target.h"
 #include "ground/stop.h"
-#include "ground/truncate.h"
 #include "second_innings/between_innings_target.h"
 #include "second_innings/casea.h"
 #include "second_innings/caseb.h"
@@ -128,7 +128,7 @@ void showUninterruptedTarget(Console& console, const CaseValues& values, int wid
 {
     const std::int32_t overs = values.quotaBalls / ballsPerOver;
     const std::int32_t balls = values.quotaBalls - ballsPerOver * overs;
-    const std::int32_t target = truncateTowardZero(static_cast<double>(values.parTotal) + 1.0);
+    const std::int32_t target = targetOfPar(values.parTotal);
     console.spacerLine();
     console.spacerLine();
     console.lineBreak()
