@@ -76,7 +76,7 @@ std::int32_t enterQuotaOvers(const CaseContext& context)
         console.writeTextLine("  Input the number of overs (Each)");
         console.blanks(2).text(context.format.quotaPromptText);
         const std::int32_t overs = console.readInteger();
-        if (overs > context.format.maxOvers) {
+        if (overs > context.format.facts.maxOvers) {
             console.spacerLine();
             console.writeTextLine(context.format.maxOversMessage);
             if (CaseWatch* watch = console.watch()) watch->refused(context.format.maxOversMessage, console.readCount());
@@ -194,7 +194,7 @@ bool runOneCase(CaseContext& context)
     if (interruptionBeforeTeam2Bats(console))
         values = casea(console, context.format, context.curves.progress, values, quotaProgress);
     else
-        showUninterruptedTarget(console, values, context.format.targetWidths.uninterrupted);
+        showUninterruptedTarget(console, values, context.format.facts.targetWidths.uninterrupted);
 
     writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, values.quotaBalls,
                        values.parTotal);
@@ -230,7 +230,7 @@ int runProgram(const MatchFormat& format)
     Console console(std::cin, std::cout);
     DiskParScoreFiles files;
     CalibrationStore calibration([&format, program = runningProgram()] {
-        const auto& name = format.calibrationFileName;
+        const auto& name = format.facts.calibrationFileName;
         return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
     });
     const int status = runCases(format, console, files, calibration, std::cerr);

@@ -118,7 +118,7 @@ CaseValues casec(Console& console, const MatchFormat& format, const CalibrationT
     const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
-    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.targetWidths.firstInnings);
+    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.facts.targetWidths.firstInnings);
     if (CaseWatch* watch = console.watch())
         watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total(), console.lastShownLine());
     console.spacerLine();

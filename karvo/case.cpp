@@ -35,13 +35,13 @@ int fieldWidth(const MatchFormat& format, TargetStep step)
 {
     switch (step) {
     case TargetStep::uninterrupted:
-        return format.targetWidths.uninterrupted;
+        return format.facts.targetWidths.uninterrupted;
     case TargetStep::firstInnings:
-        return format.targetWidths.firstInnings;
+        return format.facts.targetWidths.firstInnings;
     case TargetStep::betweenInnings:
-        return format.targetWidths.betweenInnings;
+        return format.facts.targetWidths.betweenInnings;
     case TargetStep::chase:
-        return format.targetWidths.chase;
+        return format.facts.targetWidths.chase;
     }
     return 0;
 }
@@ -225,8 +225,8 @@ const CalibrationTable& shippedTable(Format format)
         std::istringstream in{std::string(text)};
         return readCalibrationTable(in, std::string(name));
     };
-    static const CalibrationTable odi = read(shippedOdiCalibration(), odiFormat.calibrationFileName);
-    static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.calibrationFileName);
+    static const CalibrationTable odi = read(shippedOdiCalibration(), odiFormat.facts.calibrationFileName);
+    static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.facts.calibrationFileName);
     return format == Format::t20 ? t20 : odi;
 }
 
@@ -255,7 +255,7 @@ Answer computeCase(const Case& match, std::string_view calibrationText)
     CalibrationTable table;
     try {
         std::istringstream in{std::string(calibrationText)};
-        table = readCalibrationTable(in, std::string(format.calibrationFileName));
+        table = readCalibrationTable(in, std::string(format.facts.calibrationFileName));
     } catch (const StopProgram& stop) {
         return Refusal{"calibration", stop.what(), ""};
     }

@@ -132,7 +132,7 @@ void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, Pa
         }
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
-        showRevisedTarget(console, last->typed, revised.revisedTarget, format.targetWidths.chase);
+        showRevisedTarget(console, last->typed, revised.revisedTarget, format.facts.targetWidths.chase);
         if (CaseWatch* watch = console.watch())
             watch->target(TargetStep::chase, revised.revisedTarget, last->typed.total(), console.lastShownLine());
 

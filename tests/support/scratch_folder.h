@@ -22,7 +22,7 @@ struct RealProgram {
     std::string quota;
 
     RealProgram(const char* program, const MatchFormat& format)
-        : path(program), calibration(format.calibrationFileName), quota(std::to_string(format.maxOvers))
+        : path(program), calibration(format.facts.calibrationFileName), quota(std::to_string(format.facts.maxOvers))
     {
     }
 };
