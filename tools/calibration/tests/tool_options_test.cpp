@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,67 @@ TEST(ToolSettings, OverridesTakeWholeNumbers)
     EXPECT_DOUBLE_EQ(options.halfLifeYears, 8.0);
     EXPECT_DOUBLE_EQ(options.levelShrink, -0.01);
     EXPECT_DOUBLE_EQ(options.wicketWeight, CalibrationOptions{}.wicketWeight);
+}
+
+// The defaults the command line starts from, as docs/calibration.md gives
+// them: a command line that names no option keeps every one.
+TEST(ToolArguments, TheDefaultsAreTheDocumentedOnes)
+{
+    const ToolOptions options = parseArguments({"holdout"}, ToolOptions{}).options;
+    EXPECT_EQ(options.folds, 10);
+    EXPECT_EQ(options.odi.cutoff, "2021-01-01");
+    EXPECT_EQ(options.t20.cutoff, "2023-01-01");
+    for (const FormatOptions* format : {&options.odi, &options.t20}) {
+        EXPECT_EQ(format->settings, "");
+        EXPECT_EQ(format->grid, "");
+    }
+    EXPECT_EQ(options.candidates, "");
+    EXPECT_FALSE(options.breakdown);
+    EXPECT_FALSE(options.models);
+    EXPECT_FALSE(options.plotsOut);
+    EXPECT_EQ(options.draws, 0);
+    EXPECT_FALSE(options.splitByDate);
+}
+
+// Every setting, each given on its own through either format's option: it
+// goes to that format alone and sets its own field, every other field
+// keeping its value. The table names every field of CalibrationOptions
+// (all of them reals), so a new setting needs its row here.
+TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
+{
+    struct Setting {
+        const char* key;
+        double CalibrationOptions::*field;
+    };
+    const std::vector<Setting> settings{
+        {"quantile", &CalibrationOptions::quantile},      {"weight", &CalibrationOptions::wicketWeight},
+        {"power", &CalibrationOptions::weightPower},      {"elasticity", &CalibrationOptions::wicketElasticity},
+        {"full", &CalibrationOptions::t20ProgressAtFull}, {"halflife", &CalibrationOptions::halfLifeYears},
+        {"progress", &CalibrationOptions::progressPower}, {"progresslevel", &CalibrationOptions::progressLevel},
+        {"shrink", &CalibrationOptions::levelShrink},     {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
+        {"typical", &CalibrationOptions::typicalTotal},   {"reveal", &CalibrationOptions::revealPower},
+    };
+    static_assert(std::is_trivially_copyable_v<CalibrationOptions>);
+    ASSERT_EQ(sizeof(CalibrationOptions), settings.size() * sizeof(double)) << "a setting without its row";
+
+    const CalibrationOptions defaults;
+    const double given = 123.25;  // no field's default
+    for (const Setting& setting : settings) {
+        for (const bool odi : {true, false}) {
+            SCOPED_TRACE(std::string(setting.key) + (odi ? " for odi" : " for t20"));
+            const std::string item = std::string(setting.key) + "=123.25";
+            const ToolOptions options =
+                parseArguments({"fit", odi ? "--odi-settings" : "--t20-settings", item}, ToolOptions{}).options;
+            EXPECT_EQ(options.of(odi ? Format::odi : Format::t20).settings, item);
+            EXPECT_EQ(options.of(odi ? Format::t20 : Format::odi).settings, "");
+            const CalibrationOptions set =
+                withOverrides(defaults, options.of(odi ? Format::odi : Format::t20).settings);
+            for (const Setting& other : settings) {
+                SCOPED_TRACE(other.key);
+                EXPECT_EQ(set.*other.field, other.field == setting.field ? given : defaults.*other.field);
+            }
+        }
+    }
 }
 
 class WholeFile : public ::testing::Test {
