@@ -10,6 +10,9 @@
 
 enum class Format { odi, t20 };
 
+// Every format the tool fits, in the order its commands take them.
+inline constexpr Format toolFormats[] = {Format::odi, Format::t20};
+
 // The programs' own description of the format: overs, balls per innings and
 // calibration file name.
 const FormatFacts& matchFormat(Format format);

@@ -23,7 +23,7 @@ namespace {
 
 int runFit(const ToolOptions& options)
 {
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
         const MatchData data = loadMatchData(options.dataDir, format);
@@ -44,7 +44,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(options.dataDir, format);
         ParSource pars(options.calibrationDir + "/" + info.calibrationName);
@@ -71,7 +71,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
 
 int runModel(const ToolOptions& options)
 {
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const MatchData data = loadMatchData(options.dataDir, format);
         const ScoringModel model = fitScoringModel(data, shippedOptions(format).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format));
@@ -108,7 +108,7 @@ int runTrials(const ToolOptions& options)
     const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const std::string tag = formatInfo(format).tag;
         const std::string grid = options.of(format).grid;
         if (grid.empty()) {
@@ -148,7 +148,7 @@ int runHoldout(const ToolOptions& options)
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
     const int folds = options.folds;
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const std::string tag = formatInfo(format).tag;
         const CalibrationOptions settings = withOverrides(shippedOptions(format), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
@@ -193,7 +193,7 @@ int runInterruptions(const ToolOptions& options)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.dataDir + "/resource-table-standard-2002.csv");
     const int folds = std::max(2, options.folds);
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(options.dataDir, format);
         std::vector<std::pair<std::string, std::string>> calibrations{
