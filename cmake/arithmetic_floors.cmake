@@ -2,6 +2,8 @@
 # tool's stand-alone build includes this file too, so that it is built on the
 # very sources the programs are.
 get_filename_component(karvo_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+# The formats' description, and the header the arithmetic reads it from.
+include(${CMAKE_CURRENT_LIST_DIR}/match_formats.cmake)
 
 add_library(karvo_ground STATIC
   ${karvo_source_root}/ground/free_form_reader.cpp
@@ -9,9 +11,11 @@ add_library(karvo_ground STATIC
   ${karvo_source_root}/ground/number_entry.cpp
   ${karvo_source_root}/ground/quoted_entry.cpp
 )
-# The source tree is the include root while building; an installed consumer
-# includes karvo/case.h alone, which needs nothing else.
-target_include_directories(karvo_ground PUBLIC $<BUILD_INTERFACE:${karvo_source_root}>)
+# The source tree, and the generated headers beside it, are the include
+# roots while building; an installed consumer includes karvo/case.h alone,
+# which needs nothing else.
+target_include_directories(karvo_ground PUBLIC $<BUILD_INTERFACE:${karvo_source_root}>
+                                               $<BUILD_INTERFACE:${karvo_generated_root}>)
 
 add_library(karvo_arithmetic STATIC
   ${karvo_source_root}/curves/calibration_table.cpp

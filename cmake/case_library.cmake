@@ -8,10 +8,14 @@ function(karvo_bytes_of file out)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   set(${out} "${bytes}" PARENT_SCOPE)
 endfunction()
-karvo_bytes_of(${CMAKE_SOURCE_DIR}/data/D502014 odi_bytes)
-karvo_bytes_of(${CMAKE_SOURCE_DIR}/data/D202014 t20_bytes)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/data/D502014 ${CMAKE_SOURCE_DIR}/data/D202014)
+set(karvo_shipped_arrays "")
+set(karvo_shipped_lookups "")
+foreach(calibration IN LISTS karvo_format_calibrations)
+  karvo_bytes_of(${CMAKE_SOURCE_DIR}/data/${calibration} bytes)
+  string(APPEND karvo_shipped_arrays "constexpr unsigned char bytes${calibration}[] = {${bytes}};\n")
+  string(APPEND karvo_shipped_lookups "    if (fileName == \"${calibration}\") return bytesOf(bytes${calibration});\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/${calibration})
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/karvo/shipped_calibrations.cpp.in
                ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp @ONLY)
 

@@ -1,31 +1,47 @@
-# The two match formats as driver/match_format.h describes them, read from
-# that file so that the build never holds a second copy:
+# The match formats, each described once: its name (as in file names and in
+# a case's JSON), its overs per innings and its calibration file. Everything
+# else follows from these lines: the C++ description of the formats
+# (curves/match_formats.h, generated here from curves/match_formats.h.in),
+# the programs, the shipped calibration files, the manual pages and the web
+# page's formats. The texts each program shows live with the console, in
+# driver/match_format.h.
+#
 #   karvo_match_formats          odi;t20
 #   karvo_<format>_max_overs     50, 20
 #   karvo_<format>_calibration   D502014, D202014
 #   karvo_<format>_program       karvo50, karvo20 (the program of each format)
-#   karvo_format_calibrations    the calibration files of both formats
-#   karvo_programs               the programs of both formats
-# A change to the header configures the build again.
-set(karvo_match_format_header ${CMAKE_CURRENT_LIST_DIR}/../driver/match_format.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${karvo_match_format_header})
-file(READ ${karvo_match_format_header} karvo_match_format_text)
+#   karvo_format_calibrations    the calibration files of every format
+#   karvo_programs               the programs of every format
+#   karvo_generated_root         the include root of the generated header
+set(karvo_match_formats "")
+macro(karvo_match_format name overs calibration)
+  list(APPEND karvo_match_formats ${name})
+  set(karvo_${name}_max_overs ${overs})
+  set(karvo_${name}_calibration ${calibration})
+endmacro()
 
-set(karvo_match_formats odi t20)
+karvo_match_format(odi 50 D502014)
+karvo_match_format(t20 20 D202014)
+
 set(karvo_format_calibrations "")
 set(karvo_programs "")
+set(karvo_format_facts "")
+set(karvo_format_fact_list "")
 foreach(format IN LISTS karvo_match_formats)
-  # The format's initialiser, up to its closing brace.
-  string(REGEX MATCH "inline constexpr MatchFormat ${format}Format{[^}]*" block "${karvo_match_format_text}")
-  string(REGEX MATCH "\\.maxOvers = ([0-9]+)," found "${block}")
-  set(karvo_${format}_max_overs ${CMAKE_MATCH_1})
-  string(REGEX MATCH "\\.calibrationFileName = \"([^\"]+)\"," found "${block}")
-  set(karvo_${format}_calibration ${CMAKE_MATCH_1})
-  if(NOT karvo_${format}_max_overs OR NOT karvo_${format}_calibration)
-    message(FATAL_ERROR "driver/match_format.h: no maxOvers or calibrationFileName found for ${format}Format")
-  endif()
   list(APPEND karvo_format_calibrations ${karvo_${format}_calibration})
   # Each program is named after the overs of its format.
   set(karvo_${format}_program karvo${karvo_${format}_max_overs})
   list(APPEND karvo_programs ${karvo_${format}_program})
+  string(APPEND karvo_format_facts
+         "inline constexpr FormatFacts ${format}Facts{\n"
+         "    .name = \"${format}\",\n"
+         "    .maxOvers = ${karvo_${format}_max_overs},\n"
+         "    .calibrationFileName = \"${karvo_${format}_calibration}\",\n"
+         "    .targetWidths = sharedTargetFieldWidths,\n"
+         "};\n")
+  string(APPEND karvo_format_fact_list "&${format}Facts, ")
 endforeach()
+string(REGEX REPLACE ", $" "" karvo_format_fact_list "${karvo_format_fact_list}")
+set(karvo_generated_root ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/../curves/match_formats.h.in ${karvo_generated_root}/curves/match_formats.h
+               @ONLY)

@@ -15,7 +15,7 @@ CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileN
             const auto status = reader.next(token);
             if (status == FreeFormReader::Status::endOfInput)
                 throw StopProgram("Calibration file " + fileName + " ends at record " + std::to_string(record) +
-                                  " of 600; the program stops.");
+                                  " of " + std::to_string(calibrationRows) + "; the program stops.");
             if (status != FreeFormReader::Status::value || !parseReal(token, row[i]))
                 throw StopProgram("Calibration file " + fileName + ": record " + std::to_string(record) +
                                   " holds an entry that is not a number; the program stops.");

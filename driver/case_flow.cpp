@@ -3,13 +3,13 @@
 #include <iostream>
 
 #include "curves/cometd.h"
+#include "curves/target_rule.h"
 #include "driver/calibration_search.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
 #include "first_innings/casec.h"
 #include "first_innings/first_innings_target.h"
 #include "ground/stop.h"
-#include "ground/truncate.h"
 #include "second_innings/between_innings_target.h"
 #include "second_innings/casea.h"
 #include "second_innings/caseb.h"
@@ -76,7 +76,7 @@ std::int32_t enterQuotaOvers(const CaseContext& context)
         console.writeTextLine("  Input the number of overs (Each)");
         console.blanks(2).text(context.format.quotaPromptText);
         const std::int32_t overs = console.readInteger();
-        if (overs > context.format.maxOvers) {
+        if (overs > context.format.facts.maxOvers) {
             console.spacerLine();
             console.writeTextLine(context.format.maxOversMessage);
             if (CaseWatch* watch = console.watch()) watch->refused(context.format.maxOversMessage, console.readCount());
@@ -128,7 +128,7 @@ void showUninterruptedTarget(Console& console, const CaseValues& values, int wid
 {
     const std::int32_t overs = values.quotaBalls / ballsPerOver;
     const std::int32_t balls = values.quotaBalls - ballsPerOver * overs;
-    const std::int32_t target = truncateTowardZero(static_cast<double>(values.parTotal) + 1.0);
+    const std::int32_t target = targetOfPar(values.parTotal);
     console.spacerLine();
     console.spacerLine();
     console.lineBreak()
@@ -194,7 +194,7 @@ bool runOneCase(CaseContext& context)
     if (interruptionBeforeTeam2Bats(console))
         values = casea(console, context.format, context.curves.progress, values, quotaProgress);
     else
-        showUninterruptedTarget(console, values, context.format.targetWidths.uninterrupted);
+        showUninterruptedTarget(console, values, context.format.facts.targetWidths.uninterrupted);
 
     writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, values.quotaBalls,
                        values.parTotal);
@@ -230,7 +230,7 @@ int runProgram(const MatchFormat& format)
     Console console(std::cin, std::cout);
     DiskParScoreFiles files;
     CalibrationStore calibration([&format, program = runningProgram()] {
-        const auto& name = format.calibrationFileName;
+        const auto& name = format.facts.calibrationFileName;
         return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
     });
     const int status = runCases(format, console, files, calibration, std::cerr);

@@ -8,6 +8,28 @@
 
 constexpr std::int32_t mostWicketsAtStoppage = 9;
 
+// What the entries of a stoppage may be, in either innings; the steps ask
+// again until an entry passes. Figures are in balls.
+//
+// Play stops within the overs in force, and not before the stoppage before.
+constexpr bool stoppagePointAllowed(std::int64_t stopBalls, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+{
+    return stopBalls <= quotaBalls && stopBalls >= lastStopBalls;
+}
+
+// Wickets once lost stay lost, and ten would have ended the innings.
+constexpr bool wicketsLostAllowed(std::int32_t wicketsLost, std::int32_t leastWickets)
+{
+    return wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage;
+}
+
+// An innings is cut to no fewer balls than were bowled before the stoppage
+// and no more than the overs in force.
+constexpr bool reschedulingAllowed(std::int64_t rescheduledBalls, std::int32_t stopBalls, std::int32_t quotaBalls)
+{
+    return rescheduledBalls >= stopBalls && rescheduledBalls <= quotaBalls;
+}
+
 // Overs and balls as typed. Only the total counts, so 14 overs and 8 balls
 // are 92 balls; it is formed wide enough that no typed figure overflows.
 struct OversAndBalls {

@@ -1,38 +1,19 @@
 #pragma once
 // What differs between the 50-over and the 20-over program, written once for
-// each: the overs limit, the calibration file, the band levels its curves
-// belong to, the widths the targets are shown in and a handful of texts.
-// Everything else is shared. The fields are named where they are filled, so
-// that two texts cannot change places unnoticed.
+// each: the format's facts (its overs limit, calibration file and the widths
+// its targets are shown in, from the one description of the formats,
+// curves/match_formats.h) and a handful of texts. Everything else is shared.
+// The fields are named where they are filled, so that two texts cannot
+// change places unnoticed.
 
 #include <cstdint>
 #include <string_view>
 
-#include "curves/band_levels.h"
+#include "curves/match_formats.h"
 #include "curves/par_score_grid.h"
-#include "curves/scoring_curves.h"
-
-// The widths of the integer fields that show team-2's target; a target too
-// wide for its field shows as asterisks.
-struct TargetFieldWidths {
-    int uninterrupted;   // the case flow's target when no interruption came before the chase
-    int betweenInnings;  // casea's reduced target
-    int chase;           // caseb's revised target after each stoppage
-    int firstInnings;    // casec's target after team-1's innings was cut short
-};
-
-inline constexpr TargetFieldWidths sharedTargetFieldWidths{
-    .uninterrupted = 3,
-    .betweenInnings = 3,
-    .chase = 3,
-    .firstInnings = 5,
-};
 
 struct MatchFormat {
-    std::int32_t maxOvers;
-    std::string_view calibrationFileName;
-    BandLevels bandLevels;
-    TargetFieldWidths targetWidths;
+    FormatFacts facts;
 
     // Texts, as shown (text lines get their leading blank from the console).
     std::string_view maxOversMessage;
@@ -48,16 +29,10 @@ struct MatchFormat {
     std::string_view team2OversPromptText;
     std::string_view team2ReschedulePromptText;
     std::string_view team1ReschedulePromptText;
-
-    // A full innings of the format, in balls.
-    constexpr std::int32_t ballsPerInnings() const { return maxOvers * ballsPerOver; }
 };
 
 inline constexpr MatchFormat odiFormat{
-    .maxOvers = 50,
-    .calibrationFileName = "D502014",
-    .bandLevels = bandLevels,
-    .targetWidths = sharedTargetFieldWidths,
+    .facts = odiFacts,
     .maxOversMessage = "  Maximum number of overs should not exceed 50 ",
     .quotaPromptText = "When the match actually starts [50,48,45 etc.]->",
     .titleFormatLine = "            in Interrupted Cricket Matches (ODI).",
@@ -74,10 +49,7 @@ inline constexpr MatchFormat odiFormat{
 };
 
 inline constexpr MatchFormat t20Format{
-    .maxOvers = 20,
-    .calibrationFileName = "D202014",
-    .bandLevels = bandLevels,
-    .targetWidths = sharedTargetFieldWidths,
+    .facts = t20Facts,
     .maxOversMessage = "  Maximum number of overs should not exceed 20 ",
     .quotaPromptText = "When the match actually starts [20,18,15 etc.]->",
     .titleFormatLine = "            in Interrupted Cricket Matches (T20).",
@@ -93,8 +65,12 @@ inline constexpr MatchFormat t20Format{
     .team1ReschedulePromptText = "is rescheduled [Eg. 10,2 for 10 overs and 2 balls.]->",
 };
 
-// The par score grid has a row for every ball of either format's innings.
-static_assert(odiFormat.maxOvers < gridOvers && t20Format.maxOvers < gridOvers);
+// The par score grid has a row for every ball of every format's innings.
+static_assert([] {
+    for (const FormatFacts* format : formatFactsList)
+        if (format->maxOvers >= gridOvers) return false;
+    return true;
+}());
 
 // Both formats in one list, for whatever serves them alike.
 inline constexpr const MatchFormat* matchFormats[] = {&odiFormat, &t20Format};

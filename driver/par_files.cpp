@@ -77,12 +77,12 @@ bool readAll(int file, std::string& bytes)
 
 // Makes a rename in the folder of `path` last through a power cut; a folder
 // that cannot be flushed has done what it can.
-void flushFolderOf(const std::string& path)
+void flushFolderOf(const std::string& path, DurableCalls& calls)
 {
     const std::string folder = fs::path(path).parent_path().string();
     const int file = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (file == -1) return;
-    ::fsync(file);
+    calls.flush(file);
     ::close(file);
 }
 
@@ -102,7 +102,7 @@ mode_t newFileMode()
 // file held kept in memory and put back if anything fails.
 class TableReplacement {
 public:
-    explicit TableReplacement(std::size_t count) { files_.reserve(count); }
+    TableReplacement(std::size_t count, DurableCalls& calls) : calls_(calls) { files_.reserve(count); }
     TableReplacement(const TableReplacement&) = delete;
     TableReplacement& operator=(const TableReplacement&) = delete;
     ~TableReplacement();
@@ -138,8 +138,9 @@ private:
     void writeBeside(Table& table, const struct stat* existing);
     void openInPlace(Table& table);
     void writeInPlace(Table& table);
-    static void putBack(Table& table);
+    void putBack(Table& table);
 
+    DurableCalls& calls_;
     std::vector<Table> files_;
     bool completed_ = false;
 };
@@ -184,7 +185,7 @@ void TableReplacement::writeBeside(Table& table, const struct stat* existing)
     static_cast<void>(::fchmod(file, existing ? existing->st_mode & 07777 : newFileMode()));
     if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()))
         bestEffort(::fchown(file, existing->st_uid, existing->st_gid));
-    bool written = writeAll(file, table.content) && ::fsync(file) == 0;
+    bool written = writeAll(file, table.content) && calls_.flush(file) == 0;
     if (::close(file) != 0) written = false;
     if (!written) fail(table);
 }
@@ -203,7 +204,7 @@ void TableReplacement::writeInPlace(Table& table)
     table.touched = true;
     bool written = ::lseek(table.file, 0, SEEK_SET) == 0;
     written = written && writeAll(table.file, table.content, table.changed);
-    if (written && ::fsync(table.file) != 0) {
+    if (written && calls_.flush(table.file) != 0) {
         table.changed = table.content.size();
         written = false;
     }
@@ -215,7 +216,7 @@ void TableReplacement::putBack(Table& table)
     const std::size_t length = std::min(table.changed, table.earlier.size());
     if (::lseek(table.file, 0, SEEK_SET) == 0) writeAll(table.file, table.earlier.substr(0, length));
     bestEffort(::ftruncate(table.file, static_cast<off_t>(table.earlier.size())));
-    ::fsync(table.file);
+    calls_.flush(table.file);
 }
 
 void TableReplacement::complete()
@@ -226,13 +227,13 @@ void TableReplacement::complete()
     }
     for (Table& table : files_) {
         if (table.way != Way::beside) continue;
-        if (::rename(table.fresh.c_str(), table.target.c_str()) != 0) fail(table);
+        if (calls_.rename(table.fresh.c_str(), table.target.c_str()) != 0) fail(table);
         table.fresh.clear();
-        flushFolderOf(table.target);
+        flushFolderOf(table.target, calls_);
     }
     for (Table& table : files_) {
         if (table.way != Way::inPlace) continue;
-        if (::ftruncate(table.file, static_cast<off_t>(table.content.size())) != 0 || ::fsync(table.file) != 0)
+        if (::ftruncate(table.file, static_cast<off_t>(table.content.size())) != 0 || calls_.flush(table.file) != 0)
             fail(table);
     }
     completed_ = true;
@@ -245,6 +246,22 @@ void TableReplacement::complete()
 }
 
 }  // namespace
+
+int DurableCalls::flush(int file)
+{
+    return ::fsync(file);
+}
+
+int DurableCalls::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+DurableCalls& systemDurableCalls()
+{
+    static DurableCalls system;
+    return system;
+}
 
 std::string DiskParScoreFiles::pathOf(std::string_view name) const
 {
@@ -262,7 +279,7 @@ void DiskParScoreFiles::open(std::string_view name)
 
 void DiskParScoreFiles::replace(std::initializer_list<ParFileContent> tables)
 {
-    TableReplacement replacement(tables.size());
+    TableReplacement replacement(tables.size(), calls_);
     for (const ParFileContent& table : tables) replacement.prepare(table.name, table.content, pathOf(table.name));
     replacement.complete();
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 constexpr std::string_view parBallFileName = "PARBALL";
 constexpr std::string_view parOverFileName = "PAROVER";
@@ -29,14 +30,33 @@ public:
     virtual void replace(std::initializer_list<ParFileContent> tables) = 0;
 };
 
+// The two calls that make a replaced table last through a power cut: a
+// file's data flushed to the disk (fsync), and a new file put in the old
+// one's place (rename). Each returns 0, or -1 with errno set. The par files
+// reach them through here, so that a test can see each one made, or make
+// one fail.
+class DurableCalls {
+public:
+    virtual ~DurableCalls() = default;
+    virtual int flush(int file);
+    virtual int rename(const char* from, const char* to);
+};
+
+// The system's own calls.
+DurableCalls& systemDurableCalls();
+
 // The files in a directory ("." for the working directory).
 class DiskParScoreFiles : public ParScoreFiles {
 public:
-    explicit DiskParScoreFiles(std::string directory = ".") : directory_(std::move(directory)) {}
+    explicit DiskParScoreFiles(std::string directory = ".", DurableCalls& calls = systemDurableCalls())
+        : directory_(std::move(directory)), calls_(calls)
+    {
+    }
     void open(std::string_view name) override;
     void replace(std::initializer_list<ParFileContent> tables) override;
 
 private:
     std::string pathOf(std::string_view name) const;
     std::string directory_;
+    DurableCalls& calls_;
 };

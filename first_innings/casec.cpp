@@ -26,7 +26,7 @@ std::int32_t enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::
             .text("at the time of interruption (eg. 14,0)->");
         const OversAndBalls point = readOversAndBalls(console);
         console.spacerLine();
-        if (point.total() <= quotaBalls && point.total() >= lastStopBalls)
+        if (stoppagePointAllowed(point.total(), quotaBalls, lastStopBalls))
             return static_cast<std::int32_t>(point.total());
         complain(console, stoppageComplaint);
     }
@@ -38,7 +38,7 @@ std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
         console.blanks(2).text("Number of wickets lost at interruption->");
         const std::int32_t wicketsLost = console.readInteger();
         console.writeTextLine("  ");
-        if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) return wicketsLost;
+        if (wicketsLostAllowed(wicketsLost, leastWickets)) return wicketsLost;
         complain(console, wicketsComplaint);
     }
 }
@@ -56,7 +56,7 @@ OversAndBalls enterRescheduling(Console& console, std::string_view promptText, s
             .text(promptText);
         const OversAndBalls rescheduled = readOversAndBalls(console);
         console.spacerLine();
-        if (rescheduled.total() < stopBalls || rescheduled.total() > quotaBalls) {
+        if (!reschedulingAllowed(rescheduled.total(), stopBalls, quotaBalls)) {
             complain(console, rescheduleComplaint);
             continue;
         }
@@ -118,7 +118,7 @@ CaseValues casec(Console& console, const MatchFormat& format, const CalibrationT
     const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
-    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.targetWidths.firstInnings);
+    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.facts.targetWidths.firstInnings);
     if (CaseWatch* watch = console.watch())
         watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total(), console.lastShownLine());
     console.spacerLine();

@@ -5,9 +5,9 @@
 
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
+#include "curves/target_rule.h"
 #include "ground/single_precision.h"
 #include "ground/stop.h"
-#include "ground/truncate.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
         valuation.shareRatio =
             static_cast<float>(std::pow(static_cast<double>(valuation.shareRatio), static_cast<double>(dampingPower)));
     valuation.adjustedScore = singleProduct(runs, valuation.shareRatio);
-    valuation.targetRuns = truncateTowardZero(static_cast<double>(valuation.adjustedScore) + 1.0);
+    valuation.targetRuns = targetOfPar(valuation.adjustedScore);
     return valuation;
 }
 

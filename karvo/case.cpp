@@ -1,7 +1,10 @@
 #include "karvo/case.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "driver/case_watch.h"
 #include "driver/match_format.h"
@@ -35,13 +38,13 @@ int fieldWidth(const MatchFormat& format, TargetStep step)
 {
     switch (step) {
     case TargetStep::uninterrupted:
-        return format.targetWidths.uninterrupted;
+        return format.facts.targetWidths.uninterrupted;
     case TargetStep::firstInnings:
-        return format.targetWidths.firstInnings;
+        return format.facts.targetWidths.firstInnings;
     case TargetStep::betweenInnings:
-        return format.targetWidths.betweenInnings;
+        return format.facts.targetWidths.betweenInnings;
     case TargetStep::chase:
-        return format.targetWidths.chase;
+        return format.facts.targetWidths.chase;
     }
     return 0;
 }
@@ -184,9 +187,8 @@ Run runOnce(const MatchFormat& format, const std::string& typed, const Calibrati
     return run;
 }
 
-Answer computeWithTable(const Case& match, const CalibrationTable& table)
+Answer computeWithTable(const Case& match, const MatchFormat& format, const CalibrationTable& table)
 {
-    const MatchFormat& format = match.format == Format::t20 ? t20Format : odiFormat;
     const TypedCase typed = typedCase(match);
     std::string typedText = joinedLines(typed.lines);
     Run run = runOnce(format, typedText + std::string(typed.shapeRefusal ? "" : noMoreCases), table);
@@ -219,20 +221,29 @@ Answer computeWithTable(const Case& match, const CalibrationTable& table)
     return std::move(run.outcome);
 }
 
-const CalibrationTable& shippedTable(Format format)
+// The programs' description of the case's format, the one whose overs it
+// names; nullptr for a format the programs do not have.
+const MatchFormat* matchFormatOf(Format format)
 {
-    const auto read = [](std::string_view text, std::string_view name) {
-        std::istringstream in{std::string(text)};
-        return readCalibrationTable(in, std::string(name));
-    };
-    static const CalibrationTable odi = read(shippedOdiCalibration(), odiFormat.calibrationFileName);
-    static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.calibrationFileName);
-    return format == Format::t20 ? t20 : odi;
+    for (const MatchFormat* described : matchFormats)
+        if (described->facts.maxOvers == static_cast<std::int32_t>(format)) return described;
+    return nullptr;
 }
 
-bool knownFormat(Format format)
+// The shipped calibration of every format, read once.
+const CalibrationTable& shippedTable(const MatchFormat& format)
 {
-    return format == Format::odi || format == Format::t20;
+    static const std::vector<CalibrationTable> tables = [] {
+        std::vector<CalibrationTable> read;
+        for (const MatchFormat* described : matchFormats) {
+            const std::string_view name = described->facts.calibrationFileName;
+            std::istringstream in{std::string(shippedCalibration(name))};
+            read.push_back(readCalibrationTable(in, std::string(name)));
+        }
+        return read;
+    }();
+    const auto at = std::find(std::begin(matchFormats), std::end(matchFormats), &format);
+    return tables[static_cast<std::size_t>(at - std::begin(matchFormats))];
 }
 
 Refusal unknownFormat()
@@ -244,22 +255,23 @@ Refusal unknownFormat()
 
 Answer computeCase(const Case& match)
 {
-    if (!knownFormat(match.format)) return unknownFormat();
-    return computeWithTable(match, shippedTable(match.format));
+    const MatchFormat* format = matchFormatOf(match.format);
+    if (format == nullptr) return unknownFormat();
+    return computeWithTable(match, *format, shippedTable(*format));
 }
 
 Answer computeCase(const Case& match, std::string_view calibrationText)
 {
-    if (!knownFormat(match.format)) return unknownFormat();
-    const MatchFormat& format = match.format == Format::t20 ? t20Format : odiFormat;
+    const MatchFormat* format = matchFormatOf(match.format);
+    if (format == nullptr) return unknownFormat();
     CalibrationTable table;
     try {
         std::istringstream in{std::string(calibrationText)};
-        table = readCalibrationTable(in, std::string(format.calibrationFileName));
+        table = readCalibrationTable(in, std::string(format->facts.calibrationFileName));
     } catch (const StopProgram& stop) {
         return Refusal{"calibration", stop.what(), ""};
     }
-    return computeWithTable(match, table);
+    return computeWithTable(match, *format, table);
 }
 
 std::string consoleAnswers(const Case& match)

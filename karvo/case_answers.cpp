@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <version>
 
+#include "first_innings/first_innings_target.h"
+
 namespace karvo {
 
 namespace {
 
 // As many stoppages of team-1's innings as the dialogue takes.
-constexpr std::size_t mostTeam1Stoppages = 32;
+constexpr std::size_t mostTeam1Stoppages = maxTeam1Stoppages;
 constexpr std::string_view noOversToBat = "Team-2 has no overs to bat: there is no target to revise.";
 
 std::string typedOvers(const Overs& overs)

@@ -1,10 +1,12 @@
 #pragma once
 // The calibration files the programs ship with, built into the library so
-// that a case needs no file (generated at configure time from data/).
+// that a case needs no file (generated at configure time from data/, for
+// every format cmake/match_formats.cmake describes).
 
 #include <string_view>
 
 namespace karvo {
-std::string_view shippedOdiCalibration();
-std::string_view shippedT20Calibration();
+// The shipped file of that name, byte for byte; empty for a name no format
+// has.
+std::string_view shippedCalibration(std::string_view fileName);
 }  // namespace karvo

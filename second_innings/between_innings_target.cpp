@@ -1,9 +1,9 @@
 #include "second_innings/between_innings_target.h"
 
 #include "curves/curve_at.h"
+#include "curves/target_rule.h"
 #include "ground/single_precision.h"
 #include "ground/stop.h"
-#include "ground/truncate.h"
 
 float progressOfQuota(const ProgressCurve& progress, std::int32_t quotaBalls)
 {
@@ -21,6 +21,6 @@ BetweenInningsTarget reducedTarget(float parTotal, float resourceRatio)
 {
     BetweenInningsTarget result;
     result.reducedParTotal = finiteFigure(singleProduct(parTotal, resourceRatio));
-    result.target = truncateTowardZero(static_cast<double>(result.reducedParTotal) + 1.0);
+    result.target = targetOfPar(result.reducedParTotal);
     return result;
 }

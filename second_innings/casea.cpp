@@ -29,7 +29,7 @@ CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurv
         .text("The target score for Team-2 in ")
         .field(oversGiven, 2)
         .text(" Overs = ")
-        .field(reduced.target, format.targetWidths.betweenInnings)
+        .field(reduced.target, format.facts.targetWidths.betweenInnings)
         .text(" Runs")
         .lineBreak(3)
         .endLine();

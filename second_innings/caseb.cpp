@@ -40,7 +40,7 @@ OversAndBalls enterStoppagePoint(Console& console, std::int32_t quotaBalls, std:
         console.blanks(2).text("at the time of interruption [eg. 10,3]->");
         const OversAndBalls point = readOversAndBalls(console);
         console.writeTextLine("  ");
-        if (point.total() <= quotaBalls && point.total() >= lastStopBalls) return point;
+        if (stoppagePointAllowed(point.total(), quotaBalls, lastStopBalls)) return point;
         complain(console, stoppageComplaint);
     }
 }
@@ -50,7 +50,7 @@ std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
     for (;;) {
         console.blanks(2).text("Number of wickets lost at interruption->");
         const std::int32_t wicketsLost = console.readInteger();
-        if (wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage) return wicketsLost;
+        if (wicketsLostAllowed(wicketsLost, leastWickets)) return wicketsLost;
         complain(console, stoppageComplaint);
     }
 }
@@ -65,10 +65,9 @@ Rescheduling enterRescheduling(Console& console, std::string_view promptText, st
         console.blanks(2).text(promptText);
         now.typed = readOversAndBalls(console);
         console.spacerLine();
-        const std::int64_t ballsToCome = now.typed.total() - stopBalls;
-        if (ballsToCome >= 0 && ballsToCome <= quotaBalls - stopBalls) {
+        if (reschedulingAllowed(now.typed.total(), stopBalls, quotaBalls)) {
             now.rescheduledBalls = static_cast<std::int32_t>(now.typed.total());
-            now.ballsToCome = static_cast<std::int32_t>(ballsToCome);
+            now.ballsToCome = now.rescheduledBalls - stopBalls;
             break;
         }
         complain(console, rescheduleComplaint);
@@ -132,7 +131,7 @@ void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, Pa
         }
         const RevisedChaseTarget revised =
             reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
-        showRevisedTarget(console, last->typed, revised.revisedTarget, format.targetWidths.chase);
+        showRevisedTarget(console, last->typed, revised.revisedTarget, format.facts.targetWidths.chase);
         if (CaseWatch* watch = console.watch())
             watch->target(TargetStep::chase, revised.revisedTarget, last->typed.total(), console.lastShownLine());
 

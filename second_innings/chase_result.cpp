@@ -1,5 +1,7 @@
 #include "second_innings/chase_result.h"
 
+#include "curves/target_rule.h"
+
 void declareChaseResult(Console& console, float revisedRemainder, std::int32_t revisedTarget)
 {
     console.spacerLine();
@@ -8,7 +10,7 @@ void declareChaseResult(Console& console, float revisedRemainder, std::int32_t r
     if (CaseWatch* watch = console.watch()) watch->scoreAsked();
     console.blanks(2).text("INPUT THE ACTUAL SCORE OF TEAM-2->");
     const std::int64_t actualScore = console.readInteger();
-    const std::int64_t parScore = std::int64_t{revisedTarget} - 1;
+    const std::int64_t parScore = parOfTarget(revisedTarget);
     const std::int64_t runMargin = parScore - actualScore;
     console.spacerLine();
     if (runMargin == 0)

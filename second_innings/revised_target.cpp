@@ -1,9 +1,9 @@
 #include "second_innings/revised_target.h"
 
 #include "curves/curve_at.h"
+#include "curves/target_rule.h"
 #include "ground/single_precision.h"
 #include "ground/stop.h"
-#include "ground/truncate.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ RevisedChaseTarget reviseChaseTarget(const ProgressCurve& progress, const ParRul
         revised.revisedRemainder = finiteFigure(singleProduct(resourceRatio, at.runsOutstanding));
     }
     revised.revisedParTotal = finiteFigure(singleSum(revised.revisedRemainder, at.parAtStop));
-    revised.revisedTarget = truncateTowardZero((static_cast<double>(revised.revisedParTotal) + 1.0) + penaltyRuns);
+    revised.revisedTarget = targetOfPar(revised.revisedParTotal, penaltyRuns);
     return revised;
 }
 

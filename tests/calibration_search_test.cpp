@@ -8,6 +8,7 @@
 #include "driver/calibration_search.h"
 #include "ground/stop.h"
 #include "support/stop_message.h"
+#include "support/test_scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ TEST(CalibrationSearch, TheInstalledFolderIsRelativeSoTheTreeCanMove)
 
 TEST(CalibrationSearch, TheFirstFileThatExistsIsRead)
 {
-    const fs::path root = fs::path(KARVO_TEST_SCRATCH) / "calibration_search";
+    const fs::path root = testScratch(KARVO_TEST_SCRATCH);
     const fs::path own = root / "work" / "D502014";
     const fs::path installed = root / "share" / "karvo" / "D502014";
     struct Case {

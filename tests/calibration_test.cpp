@@ -4,11 +4,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "curves/band_levels.h"
 #include "curves/calibration_table.h"
 #include "curves/cometd.h"
 #include "curves/curve_at.h"
 #include "driver/calibration_search.h"
-#include "driver/match_format.h"
 #include "ground/stop.h"
 #include "support/dialogue.h"
 #include "support/stop_message.h"
@@ -167,31 +167,28 @@ TEST(Cometd, BandChoiceAtKnotsMidpointsAndBeyond)
     }
 }
 
-// The derivation must take its bands at the levels each format describes
-// (the levels the calibration files were fitted at): each level starts its
-// band with a fraction of 0, and halfway to the next level is halfway
-// between the two bands.
-TEST(Cometd, BandsFollowTheLevelsEachFormatDescribes)
+// The derivation must take its bands at the band levels (the levels every
+// format's calibration file was fitted at, in runs of a 300-ball innings):
+// each level starts its band with a fraction of 0, and halfway to the next
+// level is halfway between the two bands.
+TEST(Cometd, BandsFollowTheBandLevels)
 {
-    for (const MatchFormat* format : matchFormats) {
-        SCOPED_TRACE(format->calibrationFileName);
-        const BandLevels& levels = format->bandLevels;
-        for (int band = 1; band <= calibrationBands; ++band) {
-            SCOPED_TRACE(band);
-            const double level = levels[static_cast<std::size_t>(band - 1)];
-            const BandChoice at = chooseBands(static_cast<float>(level));
-            EXPECT_EQ(at.lowerBand, band);
-            EXPECT_EQ(at.upperBand, band < calibrationBands ? band + 1 : band);
-            EXPECT_EQ(at.fraction, 0.0f);
-            if (band == calibrationBands) continue;
-            const double next = levels[static_cast<std::size_t>(band)];
-            const BandChoice halfway = chooseBands(static_cast<float>((level + next) / 2.0));
-            EXPECT_EQ(halfway.lowerBand, band);
-            EXPECT_EQ(halfway.fraction, 0.5f);
-            EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(next), 0.0f)).lowerBand, band);
-        }
-        EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(levels.front()), 0.0f)).upperBand, 1);
+    const BandLevels& levels = bandLevels;
+    for (int band = 1; band <= calibrationBands; ++band) {
+        SCOPED_TRACE(band);
+        const double level = levels[static_cast<std::size_t>(band - 1)];
+        const BandChoice at = chooseBands(static_cast<float>(level));
+        EXPECT_EQ(at.lowerBand, band);
+        EXPECT_EQ(at.upperBand, band < calibrationBands ? band + 1 : band);
+        EXPECT_EQ(at.fraction, 0.0f);
+        if (band == calibrationBands) continue;
+        const double next = levels[static_cast<std::size_t>(band)];
+        const BandChoice halfway = chooseBands(static_cast<float>((level + next) / 2.0));
+        EXPECT_EQ(halfway.lowerBand, band);
+        EXPECT_EQ(halfway.fraction, 0.5f);
+        EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(next), 0.0f)).lowerBand, band);
     }
+    EXPECT_EQ(chooseBands(std::nextafter(static_cast<float>(levels.front()), 0.0f)).upperBand, 1);
 }
 
 TEST(Cometd, FillsFromTheChosenBandsWithIndexZeroForcedToZero)

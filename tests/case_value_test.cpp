@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -182,7 +183,16 @@ std::vector<Transcript> transcripts()
     firstInnings.team1Stoppages = {{{5, 0}, 1, {18, 0}}, {{14, 8}, 5, {15, 4}}};
     firstInnings.team2Stoppages = {{{13, 0}, 5, Overs{15, 4}, 10}};
 
+    // As many stoppages as team-1's innings takes: after the last the
+    // dialogue asks no further question.
+    Case mostStoppages = odiCase(50, 250.0f);
+    for (std::int32_t over = 1; over <= 32; ++over) {
+        const std::int32_t cut = 300 - over;
+        mostStoppages.team1Stoppages.push_back({{over, 0}, std::min(over / 4, 9), {cut / 6, cut % 6}});
+    }
+
     return {
+        {"odi_32_stoppages", {{mostStoppages, "n\n"}}},
         {"odi_all_three_questions", {{allThree, "n\n"}}},
         {"odi_uninterrupted", {{odiCase(50, 240.0f), "n\n"}}},
         {"t20_chase_cases", {{chaseEnded, "95\ny\n"}, {chaseTwice, "n\n"}}},
@@ -463,6 +473,19 @@ TEST(CaseRefusals, AMissingScoreIsNamedWhenTheResultNeedsIt)
     const auto* refusal = std::get_if<Refusal>(&answer);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->entry, "team2Score");
+}
+
+// Team-1's innings takes 32 stoppages (odi_32_stoppages); a 33rd is named.
+TEST(CaseRefusals, AStoppageBeyondThe32ndIsNamed)
+{
+    Case c = transcripts().front().cases.front().match;
+    ASSERT_EQ(c.team1Stoppages.size(), 32u);
+    c.team1Stoppages.push_back({{33, 0}, 9, {44, 0}});
+    const karvo::Answer answer = karvo::computeCase(c);
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "team1Stoppages[32]");
+    EXPECT_EQ(refusal->consoleRule, "No further interruption can be entered (32 at most)");
 }
 
 TEST(CaseRefusals, AStoppageAfterTheInningsEndedIsNamed)

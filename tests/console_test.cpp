@@ -85,7 +85,7 @@ TEST(ConsoleOutput, TheTitleScreensDifferOnlyInTheFormatsOwnLines)
 TEST(ConsoleOutput, TheTitleScreenIsClearedWith37EmptyLines)
 {
     for (const MatchFormat* format : matchFormats) {
-        SCOPED_TRACE(format->calibrationFileName);
+        SCOPED_TRACE(format->facts.calibrationFileName);
         const std::string out = runInMemory(*format, "\n", smoothTable()).console;
         const std::string wait = std::string(" ") + std::string(format->waitText) + "\n";
         const auto cleared = out.find(wait);

@@ -4,7 +4,17 @@
 #include <initializer_list>
 #include <limits>
 
+#include "curves/match_formats.h"
+
 namespace {
+
+// A format is named by its overs, as the description of the formats has them.
+bool describedFormat(std::int32_t overs)
+{
+    for (const FormatFacts* format : formatFactsList)
+        if (format->maxOvers == overs) return true;
+    return false;
+}
 
 // One kind of JSON value for reading and writing: the outcome keeps its
 // entries in order, and a second kind would double the code of the engine
@@ -86,8 +96,8 @@ karvo::Case caseFromJson(const json& value)
                  {"format", "oversEach", "team1Stoppages", "team1Runs", "team2Overs", "team2Stoppages", "team2Score"});
     karvo::Case match;
     const std::int32_t format = wholeNumber(required(value, "format", ""), "format");
-    if (format != 50 && format != 20) fault("format", "must be 50 (ODI) or 20 (T20)");
-    match.format = format == 50 ? karvo::Format::odi : karvo::Format::t20;
+    if (!describedFormat(format)) fault("format", "must be 50 (ODI) or 20 (T20)");
+    match.format = static_cast<karvo::Format>(format);
     match.oversEach = wholeNumber(required(value, "oversEach", ""), "oversEach");
 
     const json& team1 = listOf(value, "team1Stoppages");

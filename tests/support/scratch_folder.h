@@ -1,6 +1,7 @@
 #pragma once
 // The real programs, and a fresh scratch folder of the build tree for one
-// test that runs them (KARVO_TEST_SCRATCH, set for the disk tests).
+// test that runs them (KARVO_TEST_SCRATCH, set for the disk tests), inside
+// the running test's own folder.
 
 #include <filesystem>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "support/dialogue.h"
 #include "support/file_content.h"
 #include "support/program_run.h"
+#include "support/test_scratch.h"
 
 // A program as the tests run it: its path, the calibration file it reads
 // and its full quota in overs as typed.
@@ -20,7 +22,7 @@ struct RealProgram {
     std::string quota;
 
     RealProgram(const char* program, const MatchFormat& format)
-        : path(program), calibration(format.calibrationFileName), quota(std::to_string(format.maxOvers))
+        : path(program), calibration(format.facts.calibrationFileName), quota(std::to_string(format.facts.maxOvers))
     {
     }
 };
@@ -36,7 +38,7 @@ struct ScratchFolder {
     std::filesystem::path work;
 
     ScratchFolder(const std::filesystem::path& name, std::initializer_list<std::string> calibrations)
-        : root(std::filesystem::path(KARVO_TEST_SCRATCH) / name), work(root / "work")
+        : root(testScratch(KARVO_TEST_SCRATCH) / name), work(root / "work")
     {
         namespace fs = std::filesystem;
         std::error_code ignored;  // a folder made read-only by an interrupted run

@@ -6,9 +6,9 @@
 
 #include "csv_table.h"
 
-const MatchFormat& matchFormat(Format format)
+const FormatFacts& matchFormat(Format format)
 {
-    return format == Format::odi ? odiFormat : t20Format;
+    return format == Format::odi ? odiFacts : t20Facts;
 }
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // the terminating zero.
 FormatInfo infoOf(Format format, const char* tag)
 {
-    const MatchFormat& described = matchFormat(format);
+    const FormatFacts& described = matchFormat(format);
     return {format, described.maxOvers, described.ballsPerInnings(), tag, described.calibrationFileName.data()};
 }
 

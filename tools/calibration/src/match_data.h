@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/match_format.h"
+#include "curves/match_formats.h"
 
 enum class Format { odi, t20 };
 
@@ -14,9 +14,12 @@ enum class Format { odi, t20 };
 // score lower and have calibration files of their own.
 enum class Players { men, women };
 
-// The programs' own description of the format: overs, balls per innings,
-// calibration file name, band levels and the widths its targets are shown in.
-const MatchFormat& matchFormat(Format format);
+// Every format the tool fits, in the order its commands take them.
+inline constexpr Format toolFormats[] = {Format::odi, Format::t20};
+
+// The programs' own description of the format: overs, balls per innings and
+// calibration file name.
+const FormatFacts& matchFormat(Format format);
 
 // Overs per side, balls per innings and the file names of one format, as
 // matchFormat describes them, with the tag of the format's data files.

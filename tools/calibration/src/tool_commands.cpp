@@ -43,7 +43,7 @@ void requireSaneDirections(const std::string& text, Format format, const std::st
 int runCheck(const ToolOptions& options)
 {
     int status = 0;
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const std::string path = options.calibrationDir + "/" + formatInfo(format).calibrationName;
         const CalibrationTable table = tableOf(readWholeFile(path), path);
         const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(format).quotaBalls);
@@ -58,7 +58,7 @@ int runCheck(const ToolOptions& options)
 
 int runFit(const ToolOptions& options)
 {
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const CalibrationOptions settings =
             withOverrides(shippedOptions(format, options.players), options.of(format).settings);
@@ -82,7 +82,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(options.dataDir, format);
         ParSource pars(options.calibrationDir + "/" + info.calibrationName);
@@ -109,7 +109,7 @@ int runEvaluate(const ToolOptions& options, bool plots)
 
 int runModel(const ToolOptions& options)
 {
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const MatchData data = loadMatchData(options.dataDir, format);
         const ScoringModel model = fitScoringModel(data, shippedOptions(format, options.players).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format, options.players));
@@ -147,7 +147,7 @@ int runTrials(const ToolOptions& options)
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const std::string tag = formatInfo(format).tag;
         const std::string grid = options.of(format).grid;
         if (grid.empty()) {
@@ -188,7 +188,7 @@ int runHoldout(const ToolOptions& options)
     const std::string scratch = options.scratchDir;
     fs::create_directories(scratch);
     const int folds = options.folds;
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const std::string tag = formatInfo(format).tag;
         const CalibrationOptions settings =
             withOverrides(shippedOptions(format, options.players), options.of(format).settings);
@@ -236,7 +236,7 @@ int runInterruptions(const ToolOptions& options)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const int folds = std::max(2, options.folds);
-    for (Format format : {Format::odi, Format::t20}) {
+    for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         const MatchData data = loadMatchData(options.dataDir, format);
         std::vector<std::pair<std::string, std::string>> calibrations{

@@ -15,6 +15,7 @@
 #include "match_data.h"
 #include "par_source.h"
 #include "scoring_model.h"
+#include "scratch_folder.h"
 #include "shipped_files.h"
 
 #include "curves/calibration_table.h"
@@ -314,8 +315,7 @@ TEST(BandLevels, TheWrittenBandsAreTheCurvesLevels)
     CalibrationOptions options;
     options.typicalTotal = 140.0;
     const CalibrationSet set = buildCalibration(model, Format::t20, options);
-    const std::string path = std::string(KARVO_CALIB_SCRATCH) + "/bands-" + formatInfo(Format::t20).calibrationName;
-    std::filesystem::create_directories(KARVO_CALIB_SCRATCH);
+    const std::string path = freshScratchFolder() + "/" + formatInfo(Format::t20).calibrationName;
     std::ofstream(path, std::ios::binary) << calibrationText(set);
     ParSource pars(path);
     std::filesystem::remove(path);
@@ -489,9 +489,8 @@ namespace {
 // A CSV file in the build tree's scratch folder, removed when done.
 class CsvFile {
 public:
-    CsvFile(const std::string& name, const std::string& text) : path_(std::string(KARVO_CALIB_SCRATCH) + "/" + name)
+    CsvFile(const std::string& name, const std::string& text) : path_(freshScratchFolder() + "/" + name)
     {
-        std::filesystem::create_directories(KARVO_CALIB_SCRATCH);
         std::ofstream(path_, std::ios::binary) << text;
     }
     ~CsvFile() { std::filesystem::remove(path_); }

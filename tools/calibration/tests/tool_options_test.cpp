@@ -6,10 +6,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "scratch_folder.h"
 #include "tool_commands.h"
 #include "tool_options.h"
 #include "whole_file.h"
@@ -114,13 +116,101 @@ TEST(ToolSettings, OverridesTakeWholeNumbers)
     EXPECT_DOUBLE_EQ(options.wicketWeight, CalibrationOptions{}.wicketWeight);
 }
 
+// The defaults the command line starts from, as docs/calibration.md gives
+// them: a command line that names no option keeps every one.
+TEST(ToolArguments, TheDefaultsAreTheDocumentedOnes)
+{
+    const ToolOptions options = parseArguments({"holdout"}, ToolOptions{}).options;
+    EXPECT_EQ(options.folds, 10);
+    EXPECT_EQ(options.odi.cutoff, "2021-01-01");
+    EXPECT_EQ(options.t20.cutoff, "2023-01-01");
+    for (const FormatOptions* format : {&options.odi, &options.t20}) {
+        EXPECT_EQ(format->settings, "");
+        EXPECT_EQ(format->grid, "");
+    }
+    EXPECT_EQ(options.candidates, "");
+    EXPECT_FALSE(options.breakdown);
+    EXPECT_FALSE(options.models);
+    EXPECT_FALSE(options.plotsOut);
+    EXPECT_EQ(options.draws, 0);
+    EXPECT_FALSE(options.splitByDate);
+    EXPECT_EQ(options.players, Players::men);
+}
+
+// --players women moves every folder still at its default to women/ below
+// it, and the cut-offs to the women's; what was given stays as given, and
+// the 2002 table stays beside the men's data.
+TEST(ToolArguments, TheWomensCallFollowsTheirFoldersAndCutoffs)
+{
+    ToolOptions defaults;
+    defaults.dataDir = "data";
+    defaults.outDir = "out";
+    defaults.calibrationDir = "calibration";
+    defaults.plotsDir = "plots";
+    const ToolOptions women =
+        forPlayers(parseArguments({"holdout", "--players", "women", "--out", "mine"}, defaults).options, defaults);
+    EXPECT_EQ(women.players, Players::women);
+    EXPECT_EQ(women.dataDir, "data/women");
+    EXPECT_EQ(women.outDir, "mine");
+    EXPECT_EQ(women.calibrationDir, "calibration/women");
+    EXPECT_EQ(women.plotsDir, "plots/women");
+    EXPECT_EQ(women.odi.cutoff, "2022-01-01");
+    EXPECT_EQ(women.t20.cutoff, "2022-01-01");
+    EXPECT_EQ(women.table2002, "data/resource-table-standard-2002.csv");
+
+    const ToolOptions men = forPlayers(parseArguments({"holdout"}, defaults).options, defaults);
+    EXPECT_EQ(men.dataDir, "data");
+    EXPECT_EQ(men.odi.cutoff, "2021-01-01");
+    EXPECT_EQ(men.table2002, "data/resource-table-standard-2002.csv");
+
+    EXPECT_THROW(parseArguments({"fit", "--players", "girls"}, defaults), UsageError);
+}
+
+// Every setting, each given on its own through either format's option: it
+// goes to that format alone and sets its own field, every other field
+// keeping its value. The table names every field of CalibrationOptions
+// (all of them reals), so a new setting needs its row here.
+TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
+{
+    struct Setting {
+        const char* key;
+        double CalibrationOptions::*field;
+    };
+    const std::vector<Setting> settings{
+        {"quantile", &CalibrationOptions::quantile},         {"weight", &CalibrationOptions::wicketWeight},
+        {"power", &CalibrationOptions::weightPower},         {"elasticity", &CalibrationOptions::wicketElasticity},
+        {"full", &CalibrationOptions::t20ProgressAtFull},    {"halflife", &CalibrationOptions::halfLifeYears},
+        {"progress", &CalibrationOptions::progressPower},    {"progresslevel", &CalibrationOptions::progressLevel},
+        {"shrink", &CalibrationOptions::levelShrink},        {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
+        {"typical", &CalibrationOptions::typicalTotal},      {"reveal", &CalibrationOptions::revealPower},
+        {"ceiling", &CalibrationOptions::conditionsCeiling},
+    };
+    static_assert(std::is_trivially_copyable_v<CalibrationOptions>);
+    ASSERT_EQ(sizeof(CalibrationOptions), settings.size() * sizeof(double)) << "a setting without its row";
+
+    const CalibrationOptions defaults;
+    const double given = 123.25;  // no field's default
+    for (const Setting& setting : settings) {
+        for (const bool odi : {true, false}) {
+            SCOPED_TRACE(std::string(setting.key) + (odi ? " for odi" : " for t20"));
+            const std::string item = std::string(setting.key) + "=123.25";
+            const ToolOptions options =
+                parseArguments({"fit", odi ? "--odi-settings" : "--t20-settings", item}, ToolOptions{}).options;
+            EXPECT_EQ(options.of(odi ? Format::odi : Format::t20).settings, item);
+            EXPECT_EQ(options.of(odi ? Format::t20 : Format::odi).settings, "");
+            const CalibrationOptions set =
+                withOverrides(defaults, options.of(odi ? Format::odi : Format::t20).settings);
+            for (const Setting& other : settings) {
+                SCOPED_TRACE(other.key);
+                EXPECT_EQ(set.*other.field, other.field == setting.field ? given : defaults.*other.field);
+            }
+        }
+    }
+}
+
 class WholeFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
+    void SetUp() override { folder_ = freshScratchFolder(); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::vector<std::string> names() const
     {
@@ -130,7 +220,7 @@ protected:
         }
         return out;
     }
-    const std::string folder_ = std::string(KARVO_CALIB_SCRATCH) + "/whole-file";
+    std::string folder_;
 };
 
 TEST_F(WholeFile, ReplacesTheOldTextAndLeavesNothingElse)
