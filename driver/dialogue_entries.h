@@ -8,6 +8,10 @@
 
 constexpr std::int32_t mostWicketsAtStoppage = 9;
 
+// Runs, whether team-1's total, the penalty runs awarded or team-2's score,
+// are never fewer than none: a minus sign is a typing slip.
+constexpr const char* negativeRunsComplaint = "   Runs cannot be fewer than 0......Please re-do";
+
 // Overs and balls as typed. Only the total counts, so 14 overs and 8 balls
 // are 92 balls; it is formed wide enough that no typed figure overflows.
 struct OversAndBalls {
