@@ -61,6 +61,13 @@ export async function updateToNextBuild(context, folder, next, check) {
   await controlled(page);
   const versionOf = async (p) => (await p.textContent('#sheet-foot')) ?? '';
   const first = await versionOf(page);
+  // Another tab with an entry half typed, which the update must keep.
+  const other = await context.newPage();
+  await other.goto(`${server.url}${linkedCase}`);
+  await ready(other);
+  await controlled(other);
+  await other.fill('#runs', '21');
+  await other.evaluate(() => { window.beforeUpdate = true; });
 
   server.folder = next;  // the server now has the next build
   await page.reload();
@@ -77,6 +84,11 @@ export async function updateToNextBuild(context, folder, next, check) {
   const kept = await page.evaluate(() => caches.keys());
   check(kept.filter((n) => n.startsWith('karvo-')).length === 1, `update: caches ${JSON.stringify(kept)} after the update`);
   check(await page.locator('#update-notice').isHidden(), 'update: the notice stays after the update');
+  await other.waitForFunction(() => !window.beforeUpdate && document.body.dataset.ready === 'true', null, { timeout: 20000 })
+    .catch(() => {});
+  check((await versionOf(other)).includes('next'), 'update: the other tab stays on the old build');
+  check(await other.inputValue('#runs') === '21', `update: the other tab's half-typed runs became "${await other.inputValue('#runs')}"`);
+  await other.close();
 
   // The new build alone, with the network cut.
   await server.stop();
