@@ -3,8 +3,11 @@
 // the question asked again, and the case goes on to the same figures as if it
 // had been typed right. The same slip from a pipe still stops the program, so
 // that a script's answers never slip out of step with the questions.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +28,15 @@ struct Slip {
     std::string fault;      // what is wrong with the slip
     std::string question;   // the question as asked again
 };
+
+// A container without /dev/ptmx has no pseudo-terminals to type at.
+bool pseudoTerminals()
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal == -1) return false;
+    close(terminal);
+    return true;
+}
 
 // The message and the question asked again, as written after the prompt.
 std::string askedAgain(const Slip& slip)
@@ -58,6 +70,7 @@ const Slip slips[] = {
 
 TEST(TerminalInput, AMalformedNumberIsExplainedAndAskedAgain)
 {
+    if (!pseudoTerminals()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.name);
         const ScratchFolder scratch(fs::path("terminal_input") / slip.name, {slip.program->calibration});
@@ -87,6 +100,7 @@ TEST(TerminalInput, AMalformedNumberIsExplainedAndAskedAgain)
 
 TEST(TerminalInput, TheEndOfInputStillStopsAtATerminal)
 {
+    if (!pseudoTerminals()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
     const ScratchFolder scratch("terminal_input/end_of_input", {odi.calibration});
     RunSettings typed(scratch.work.string(), "\n5O\n");
     typed.atTerminal = true;
