@@ -4,6 +4,7 @@
 import { ballsPerOver, checkCase, emptyCase, formats, oversOfBalls, parseOvers } from './case_script.js';
 import { drawParChart } from './par_chart.js';
 import { caseToAddress, matchKeys, readAddress } from './case_address.js';
+import { fetchEngineCompressed } from './engine_fetch.js';
 import { keepOffline } from './offline.js';
 import { hiddenColumns, fillTable, watchMoreSign } from './par_tables.js';
 import { pageVersion } from './version.js';
@@ -223,7 +224,7 @@ function wideFigureFlags(outcome) {
     const chase = target.step === 'chase';
     const where = chase ? `Team-2's stoppage ${target.team2Stoppage + 1}` : 'Team-1\'s runs';
     const id = chase ? `t2-${target.team2Stoppage}-penalty` : 'runs';
-    flags[id] = `${where}: the revised target does not fit the program's field, which shows asterisks.`;
+    flags[id] = `${where}: the revised target does not fit the program's field, which shows it as ***.`;
   }
   if (outcome.result && outcome.result.shownInFull === false)
     flags.score = 'Team-2\'s score: the margin does not fit the program\'s three-figure field and shows as ***.';
@@ -556,6 +557,7 @@ function listen() {
 // beside the page), loaded after the page is drawn; one that cannot be
 // loaded is said so, with what to do.
 async function loadEngine() {
+  fetchEngineCompressed();
   const module = await import('./karvo_case.js');
   await module.ready();
   return module;

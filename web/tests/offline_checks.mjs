@@ -108,7 +108,7 @@ export async function withoutItsEngine(browser, url, folder, check) {
   await page.goto(`file://${folder}/index.html`);
   const fromFolder = (await page.textContent('#page-state-text')).trim();
   check(/serve/.test(fromFolder) && fromFolder.split(/[.:] /).length <= 3, `from a folder: "${fromFolder}"`);
-  for (const file of ['karvo_case.js', 'karvo_case_engine.js', 'karvo_case_engine.wasm']) {
+  for (const file of ['karvo_case.js', 'karvo_case_engine.js', 'karvo_case_engine.wasm.gz']) {
     const blocked = await context.newPage();
     await blocked.route(`**/${file}`, (route) => route.abort());
     await blocked.goto(url);
