@@ -53,24 +53,30 @@ export async function offlineAfterOneVisit(context, folder, check) {
 }
 
 // `next` is the next build of the page (another version, so another cache).
+// Two tabs hold half-typed entries through the update: one opened once the
+// worker kept the page, and the first, still on its first visit (the worker
+// took it over after it had loaded); both switch to the newer build.
 export async function updateToNextBuild(context, folder, next, check) {
   const server = await serveFolder(folder);
-  const page = await context.newPage();
-  await page.goto(`${server.url}${linkedCase}`);
-  await ready(page);
-  await controlled(page);
+  const firstVisit = await context.newPage();
+  await firstVisit.goto(`${server.url}${linkedCase}`);
+  await ready(firstVisit);
+  await controlled(firstVisit);
   const versionOf = async (p) => (await p.textContent('#sheet-foot')) ?? '';
-  const first = await versionOf(page);
-  // Another tab with an entry half typed, which the update must keep.
+  const first = await versionOf(firstVisit);
   const other = await context.newPage();
   await other.goto(`${server.url}${linkedCase}`);
   await ready(other);
   await controlled(other);
-  await other.fill('#runs', '21');
-  await other.evaluate(() => { window.beforeUpdate = true; });
+  const halfTyped = [[firstVisit, '24', 'the tab on its first visit'], [other, '21', 'another tab']];
+  for (const [tab, runs] of halfTyped) {
+    await tab.fill('#runs', runs);
+    await tab.evaluate(() => { window.beforeUpdate = true; });
+  }
 
   server.folder = next;  // the server now has the next build
-  await page.reload();
+  const page = await context.newPage();
+  await page.goto(`${server.url}${linkedCase}`);
   await ready(page);
   await page.waitForSelector('#update-notice:not([hidden])', { timeout: 20000 });
   check(await versionOf(page) === first, 'update: the old page changed before the newer version was chosen');
@@ -84,11 +90,13 @@ export async function updateToNextBuild(context, folder, next, check) {
   const kept = await page.evaluate(() => caches.keys());
   check(kept.filter((n) => n.startsWith('karvo-')).length === 1, `update: caches ${JSON.stringify(kept)} after the update`);
   check(await page.locator('#update-notice').isHidden(), 'update: the notice stays after the update');
-  await other.waitForFunction(() => !window.beforeUpdate && document.body.dataset.ready === 'true', null, { timeout: 20000 })
-    .catch(() => {});
-  check((await versionOf(other)).includes('next'), 'update: the other tab stays on the old build');
-  check(await other.inputValue('#runs') === '21', `update: the other tab's half-typed runs became "${await other.inputValue('#runs')}"`);
-  await other.close();
+  for (const [tab, runs, name] of halfTyped) {
+    await tab.waitForFunction(() => !window.beforeUpdate && document.body.dataset.ready === 'true', null, { timeout: 20000 })
+      .catch(() => {});
+    check((await versionOf(tab)).includes('next'), `update: ${name} stays on the old build`);
+    check(await tab.inputValue('#runs') === runs, `update: ${name}'s half-typed runs became "${await tab.inputValue('#runs')}"`);
+    await tab.close();
+  }
 
   // The new build alone, with the network cut.
   await server.stop();
