@@ -233,9 +233,13 @@ const CalibrationTable& shippedTable(Format format)
         std::istringstream in{std::string(text)};
         return readCalibrationTable(in, std::string(name));
     };
+    // Each read on its first use only: a page's first figure waits for it.
+    if (format == Format::t20) {
+        static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.calibrationFileName);
+        return t20;
+    }
     static const CalibrationTable odi = read(shippedOdiCalibration(), odiFormat.calibrationFileName);
-    static const CalibrationTable t20 = read(shippedT20Calibration(), t20Format.calibrationFileName);
-    return format == Format::t20 ? t20 : odi;
+    return odi;
 }
 
 bool knownFormat(Format format)
