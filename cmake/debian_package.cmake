@@ -57,9 +57,17 @@ if(KARVO_GZIP)
 else()
   install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)
 endif()
-# What lintian reports of the package that is not so (the file says why); it
-# is read only by lintian and is harmless in any other installed tree.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+# What lintian reports of the package that is not so (the files say why); it
+# is read only by lintian and is harmless in any other installed tree. The
+# override for karvo-case goes in only with karvo-case, or lintian reports it
+# unused.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides karvo_lintian_overrides)
+if(TARGET karvo-case)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides-case karvo_case_overrides)
+  string(APPEND karvo_lintian_overrides "${karvo_case_overrides}")
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package/lintian-overrides CONTENT "${karvo_lintian_overrides}" @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/package/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME karvo)
 
 set(CPACK_GENERATOR DEB)
@@ -67,17 +75,25 @@ set(CPACK_PACKAGE_NAME karvo)
 set(CPACK_PACKAGE_VENDOR "The karvo developers")
 set(CPACK_PACKAGE_CONTACT "${KARVO_PACKAGE_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "revised targets and par scores for rain-interrupted cricket matches")
-# Lines of the long description as Debian wants them, under 80 characters.
+# Each package's description starts with a summary line of its own, so no
+# summary common to both is set (CPack would put it before each). Lines of
+# the long description as Debian wants them, under 80 characters; karvo-case
+# is offered only when it is built.
+if(TARGET karvo-case)
+  set(karvo_case_lines "is possible. karvo-case takes the same case as JSON, one case or a batch,"
+                       "and writes the same figures as JSON. The scoring curves they rest on are"
+                       "installed with them.")
+else()
+  set(karvo_case_lines "is possible. The scoring curves they rest on are installed with them.")
+endif()
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "revised targets and par scores for rain-interrupted cricket matches"
   "Console programs for match officials and scorers: karvo50 for 50-over"
   "(ODI) and karvo20 for 20-over (T20) matches. When rain cuts a match short"
   "they ask, in a fixed dialogue, about the interruptions of either innings,"
   "show team-2's revised target, write tables of par scores by ball and by"
   "over for 0 to 9 wickets lost, and declare the result when no further play"
-  "is possible. karvo-case takes the same case as JSON, one case or a batch,"
-  "and writes the same figures as JSON. The scoring curves they rest on are"
-  "installed with them."
+  ${karvo_case_lines}
   "The programs are under the MIT licence; the curves are fitted to"
   "ball-by-ball data from Cricsheet (cricsheet.org), ODC-By 1.0.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -107,6 +123,7 @@ set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # builds on them brings its own library.
 set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 string(JOIN "\n" CPACK_DEBIAN_DEV_DESCRIPTION
+  "C++ library computing revised targets and par scores, as karvo does"
   "The case as a value: a C++ library (karvo/case.h, static libraries, a"
   "CMake package and a pkg-config file) that computes an interrupted"
   "match's revised targets, result and par tables exactly as the karvo"

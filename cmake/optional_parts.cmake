@@ -65,11 +65,14 @@ find_path(KARVO_NLOHMANN_INCLUDE nlohmann/json.hpp)
 mark_as_advanced(KARVO_EMCMAKE KARVO_NODE KARVO_NPM KARVO_NLOHMANN_INCLUDE)
 
 # The browser tests build the page with emscripten and drive Debian's
-# chromium with the playwright-core of web/package.json (npm ci in web/).
+# chromium with the playwright-core of web/package.json, and check the page
+# with its axe-core (npm ci in web/).
 set(KARVO_BROWSER /usr/bin/chromium)
 set(karvo_playwright ${CMAKE_SOURCE_DIR}/web/node_modules/playwright-core/package.json)
+set(karvo_axe ${CMAKE_SOURCE_DIR}/web/node_modules/axe-core/axe.min.js)
 karvo_test_needs(karvo_browser_tests "the browser tests" KARVO_EMCMAKE:emscripten KARVO_NODE:node
-                 KARVO_NLOHMANN_INCLUDE:nlohmann-json "KARVO_BROWSER:${KARVO_BROWSER}" "karvo_playwright:playwright-core in web/node_modules")
+                 KARVO_NLOHMANN_INCLUDE:nlohmann-json "KARVO_BROWSER:${KARVO_BROWSER}" "karvo_playwright:playwright-core in web/node_modules"
+                 "karvo_axe:axe-core in web/node_modules")
 
 # The npm package's test builds karvo-case's package with emscripten, packs
 # it, installs it into an empty folder and runs node's test runner there.

@@ -5,6 +5,7 @@
 #include "curves/cometd.h"
 #include "curves/target_rule.h"
 #include "driver/calibration_search.h"
+#include "driver/dialogue_entries.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
 #include "first_innings/casec.h"
@@ -185,8 +186,16 @@ bool runOneCase(CaseContext& context)
         deriveStartingCurves(table, context.curves);
         values = casec(console, context.format, table, context.curves, values.quotaBalls);
     } else {
-        console.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
-        values.parTotal = console.readReal();
+        for (;;) {
+            console.lineBreak(2)
+                .blanks(2)
+                .text("Total score made by Team-1 In ")
+                .field(quotaOvers, 2)
+                .text("  Overs->");
+            values.parTotal = console.readReal();
+            if (values.parTotal >= 0.0f) break;
+            complain(console, negativeRunsComplaint);
+        }
         cometd(values.parTotal, values.quotaBalls, context.calibration.table(), context.curves);
     }
 
@@ -228,6 +237,7 @@ int runProgram(const MatchFormat& format)
 {
     settleStandardStreams();
     Console console(std::cin, std::cout);
+    console.askAgainAfterMalformedNumbers(standardInputIsTerminal());
     DiskParScoreFiles files;
     CalibrationStore calibration([&format, program = runningProgram()] {
         const auto& name = format.facts.calibrationFileName;

@@ -16,6 +16,10 @@ void Console::flushBeforeRead()
     out_.flush();
     if (!out_) throw StopProgram(outputLostMessage);
     ++readCount_;
+    // The echo of the answer's Enter key ends the prompt's line.
+    question_ = questionLines_ + questionLine_;
+    questionLines_.clear();
+    questionLine_.clear();
 }
 
 void Console::put(std::string_view text)
@@ -24,11 +28,28 @@ void Console::put(std::string_view text)
     for (const char c : text) {
         if (c != '\n') {
             lineSoFar_ += c;
+            questionLine_ += c;
             continue;
         }
         if (lineSoFar_.find_first_not_of(' ') != std::string::npos) lastShownLine_ = lineSoFar_;
         lineSoFar_.clear();
+        // An empty line parts one question from what came before it.
+        if (questionLine_.find_first_not_of(' ') == std::string::npos)
+            questionLines_.clear();
+        else
+            questionLines_ += questionLine_ + '\n';
+        questionLine_.clear();
     }
+}
+
+void Console::askAgain(const MalformedNumber& malformed)
+{
+    entry_.dropRestOfLine();
+    const std::string question = question_;
+    spacerLine();
+    writeTextLine("  " + malformed.fault() + "; please enter it again.");
+    spacerLine();
+    put(question);
 }
 
 void Console::writeTextLine(std::string_view text)
@@ -93,14 +114,28 @@ std::int32_t Console::readInteger()
 
 std::vector<std::int32_t> Console::readIntegers(int count)
 {
-    flushBeforeRead();
-    return entry_.readIntegers(count);
+    for (;;) {
+        flushBeforeRead();
+        try {
+            return entry_.readIntegers(count);
+        } catch (const MalformedNumber& malformed) {
+            if (!askAgain_) throw;
+            askAgain(malformed);
+        }
+    }
 }
 
 float Console::readReal()
 {
-    flushBeforeRead();
-    return entry_.readReal();
+    for (;;) {
+        flushBeforeRead();
+        try {
+            return entry_.readReal();
+        } catch (const MalformedNumber& malformed) {
+            if (!askAgain_) throw;
+            askAgain(malformed);
+        }
+    }
 }
 
 void Console::waitForEnter(std::string_view waitText)

@@ -22,6 +22,11 @@ class Console {
 public:
     Console(std::istream& in, std::ostream& out) : out_(out), entry_(in) {}
 
+    // At a terminal a malformed number is explained and its question asked
+    // again; from a file or a pipe it stops the program, so that a script's
+    // answers can never slip out of step with the questions.
+    void askAgainAfterMalformedNumbers(bool again) { askAgain_ = again; }
+
     // Output kinds.
     void writeTextLine(std::string_view text);
     void spacerLine() { writeTextLine(" "); }
@@ -58,6 +63,8 @@ private:
     void flushBeforeRead();
     // Writes `text`, keeping the line it makes.
     void put(std::string_view text);
+    // The message about a malformed number, then its question once more.
+    void askAgain(const MalformedNumber& malformed);
 
     std::ostream& out_;
     NumberEntry entry_;
@@ -65,6 +72,12 @@ private:
     int readCount_ = 0;
     std::string lineSoFar_;
     std::string lastShownLine_;
+    bool askAgain_ = false;
+    // The question being asked: the lines written since the last read and
+    // the last empty line, and the prompt's line so far.
+    std::string questionLines_;
+    std::string questionLine_;
+    std::string question_;  // as it stood at the last read
 };
 
 // One yes/no question, as the texts written exactly as they stand (line ends

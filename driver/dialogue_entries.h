@@ -30,6 +30,10 @@ constexpr bool reschedulingAllowed(std::int64_t rescheduledBalls, std::int32_t s
     return rescheduledBalls >= stopBalls && rescheduledBalls <= quotaBalls;
 }
 
+// Runs, whether team-1's total, the penalty runs awarded or team-2's score,
+// are never fewer than none: a minus sign is a typing slip.
+constexpr const char* negativeRunsComplaint = "   Runs cannot be fewer than 0......Please re-do";
+
 // Overs and balls as typed. Only the total counts, so 14 overs and 8 balls
 // are 92 balls; it is formed wide enough that no typed figure overflows.
 struct OversAndBalls {

@@ -21,3 +21,8 @@ void settleStandardStreams()
     }
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+bool standardInputIsTerminal()
+{
+    return isatty(STDIN_FILENO) == 1;
+}

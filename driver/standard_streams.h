@@ -8,3 +8,7 @@
 // the file-size limit fails like one to a full disk instead of killing the
 // program half way through a table.
 void settleStandardStreams();
+
+// Whether the answers are typed at a terminal, rather than read from a file
+// or a pipe.
+bool standardInputIsTerminal();

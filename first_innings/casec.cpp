@@ -113,8 +113,13 @@ CaseValues casec(Console& console, const MatchFormat& format, const CalibrationT
         quotaInForce = stop.rescheduledBalls;
     }
 
-    console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
-    const float runs = console.readReal();
+    float runs = 0.0f;
+    for (;;) {
+        console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
+        runs = console.readReal();
+        if (runs >= 0.0f) break;
+        complain(console, negativeRunsComplaint);
+    }
     const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
 
     for (int line = 0; line < 3; ++line) console.spacerLine();

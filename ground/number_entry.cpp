@@ -8,7 +8,6 @@
 #include <type_traits>
 
 #include "ground/quoted_entry.h"
-#include "ground/stop.h"
 
 namespace {
 
@@ -130,15 +129,13 @@ std::string NumberEntry::nextToken()
     case FreeFormReader::Status::value:
         return token;
     case FreeFormReader::Status::emptyValue:
-        throw StopProgram("An empty value between two commas in " +
-                          quotedEntry(reader_.entryTyped(), reader_.entryCut()) +
-                          " is not a number; the program stops.");
+        throw MalformedNumber("An empty value between two commas in " +
+                              quotedEntry(reader_.entryTyped(), reader_.entryCut()) + " is not a number");
     case FreeFormReader::Status::leadingComma:
-        throw StopProgram("An empty value before the comma in " +
-                          quotedEntry(reader_.entryTyped(), reader_.entryCut()) +
-                          " is not a number; the program stops.");
+        throw MalformedNumber("An empty value before the comma in " +
+                              quotedEntry(reader_.entryTyped(), reader_.entryCut()) + " is not a number");
     case FreeFormReader::Status::overlongValue:
-        throw StopProgram(quotedEntry(token, true) + " is too long to be a number; the program stops.");
+        throw MalformedNumber(quotedEntry(token, true) + " is too long to be a number");
     case FreeFormReader::Status::endOfInput:
         break;
     }
@@ -152,8 +149,7 @@ std::vector<std::int32_t> NumberEntry::readIntegers(int count)
         const std::string token = nextToken();
         std::int32_t value = 0;
         if (!parseInteger(token, value))
-            throw StopProgram(quotedEntry(token) +
-                              " is not a whole number within the program's range; the program stops.");
+            throw MalformedNumber(quotedEntry(token) + " is not a whole number within the program's range");
         values.push_back(value);
     }
     reader_.finishLine();
@@ -165,7 +161,7 @@ float NumberEntry::readReal()
     const std::string token = nextToken();
     float value = 0.0f;
     if (!parseReal(token, value))
-        throw StopProgram(quotedEntry(token) + " is not a number within the program's range; the program stops.");
+        throw MalformedNumber(quotedEntry(token) + " is not a number within the program's range");
     reader_.finishLine();
     return value;
 }

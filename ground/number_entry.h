@@ -1,7 +1,9 @@
 #pragma once
 // Number entry at the console: integers or one real number in free form.
 // A value that is not a number of the kind asked for, or the end of the
-// input, stops the program with a message.
+// input, stops the program with a message; the console may instead ask a
+// malformed entry again (at a terminal, where a typo should cost one
+// question, not the case).
 
 #include <cstdint>
 #include <istream>
@@ -9,6 +11,18 @@
 #include <vector>
 
 #include "ground/free_form_reader.h"
+#include "ground/stop.h"
+
+// A value typed that is not a number of the kind asked for: `fault()` says
+// what is wrong with it, `what()` is the message the program stops with.
+class MalformedNumber : public StopProgram {
+public:
+    explicit MalformedNumber(const std::string& fault) : StopProgram(fault + "; the program stops."), fault_(fault) {}
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::string fault_;
+};
 
 class NumberEntry {
 public:
@@ -17,6 +31,9 @@ public:
     std::vector<std::int32_t> readIntegers(int count);
     float readReal();
     std::string readLine();
+    // Drops what is left of the line of a malformed entry, so that asking
+    // it again starts on what is typed next.
+    void dropRestOfLine() { reader_.finishLine(); }
 
 private:
     std::string nextToken();

@@ -134,6 +134,7 @@ std::string reasonFor(const std::string& entry, const std::string& complaint)
     const auto endsWith = [&entry](std::string_view tail) {
         return entry.size() >= tail.size() && entry.compare(entry.size() - tail.size(), tail.size(), tail) == 0;
     };
+    if (entry == "team1Runs" || entry == "team2Score" || endsWith(".penaltyRuns")) return "runs cannot be fewer than 0";
     if (entry == "oversEach") return "the overs each side must be at least 1 and at most the format's limit";
     if (entry == "team2Overs")
         return "team-2 cannot be given fewer than no overs, nor more than team-1's innings in force";
@@ -208,7 +209,14 @@ Answer computeWithTable(const Case& match, const MatchFormat& format, const Cali
                            "play ended at team-2's last stoppage: its score then is needed to declare the result", ""};
         run = runOnce(format, typedText + std::to_string(*match.team2Score) + "\n" + std::string(noMoreCases), table);
     }
-    if (run.refused) return Refusal{"", "internal error: the dialogue did not take the case as typed", ""};
+    if (run.refused) {
+        // Only the score, typed last, can be refused on the second run.
+        const auto line = static_cast<std::size_t>(run.refused->readCount - 1);
+        if (line != typed.lines.size())
+            return Refusal{"", "internal error: the dialogue did not take the case as typed", ""};
+        return Refusal{"team2Score", reasonFor("team2Score", run.refused->complaint),
+                       plainComplaint(run.refused->complaint)};
+    }
     if (run.memory.status != 0) {
         // The programs stop on figures they cannot work with (a score so
         // large the arithmetic overflows, an innings worth nothing).

@@ -24,12 +24,15 @@ struct Rescheduling {
 
 std::int32_t enterPenaltyRuns(Console& console)
 {
-    console.spacerLine();
-    console.writeTextLine("  Input TOTAL penalty runs SO FAR awarded to TEAM-1");
-    console.blanks(2).text("while team-2 is batting (0,5,10.......)->");
-    const std::int32_t penaltyRuns = console.readInteger();
-    console.writeTextLine("  ");
-    return penaltyRuns;
+    for (;;) {
+        console.spacerLine();
+        console.writeTextLine("  Input TOTAL penalty runs SO FAR awarded to TEAM-1");
+        console.blanks(2).text("while team-2 is batting (0,5,10.......)->");
+        const std::int32_t penaltyRuns = console.readInteger();
+        console.writeTextLine("  ");
+        if (penaltyRuns >= 0) return penaltyRuns;
+        complain(console, negativeRunsComplaint);
+    }
 }
 
 // Only the total in balls is checked, so 10 overs and 7 balls are 67 balls.

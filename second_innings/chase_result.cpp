@@ -1,6 +1,7 @@
 #include "second_innings/chase_result.h"
 
 #include "curves/target_rule.h"
+#include "driver/dialogue_entries.h"
 
 void declareChaseResult(Console& console, float revisedRemainder, std::int32_t revisedTarget)
 {
@@ -8,8 +9,13 @@ void declareChaseResult(Console& console, float revisedRemainder, std::int32_t r
     if (revisedRemainder != 0.0f) return;  // a negative zero also means no more play
 
     if (CaseWatch* watch = console.watch()) watch->scoreAsked();
-    console.blanks(2).text("INPUT THE ACTUAL SCORE OF TEAM-2->");
-    const std::int64_t actualScore = console.readInteger();
+    std::int64_t actualScore = 0;
+    for (;;) {
+        console.blanks(2).text("INPUT THE ACTUAL SCORE OF TEAM-2->");
+        actualScore = console.readInteger();
+        if (actualScore >= 0) break;
+        complain(console, negativeRunsComplaint);
+    }
     const std::int64_t parScore = parOfTarget(revisedTarget);
     const std::int64_t runMargin = parScore - actualScore;
     console.spacerLine();

@@ -245,6 +245,39 @@ TEST(TranscriptCases, NoCalibrationIsRefusedNamingIt)
     EXPECT_EQ(refusal->entry, "calibration");
 }
 
+// Runs are never fewer than none: the dialogue refuses a negative total,
+// penalty total or score, and the case names the entry.
+TEST(TranscriptCases, NegativeRunsAreRefusedNamingTheEntry)
+{
+    Case team1Cut = odiCase(50, -1.0f);
+    team1Cut.team1Stoppages.push_back({{20, 0}, 2, {45, 0}});
+    Case penalty = odiCase(50, 240.0f);
+    penalty.team2Stoppages.push_back({{30, 0}, 3, Overs{40, 0}, 0});
+    penalty.team2Stoppages.push_back({{35, 0}, 4, Overs{38, 0}, -5});
+    Case score = odiCase(50, 240.0f);
+    score.team2Stoppages.push_back({{30, 0}, 3, Overs{30, 0}, 0});
+    score.team2Score = -3;
+    const struct {
+        const char* name;
+        Case match;
+        std::string entry;
+    } cases[] = {
+        {"team-1's runs", odiCase(50, -5.0f), "team1Runs"},
+        {"team-1's runs after a stoppage", team1Cut, "team1Runs"},
+        {"penalty runs", penalty, "team2Stoppages[1].penaltyRuns"},
+        {"team-2's score", score, "team2Score"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const karvo::Answer answer = karvo::computeCase(c.match);
+        const auto* refusal = std::get_if<Refusal>(&answer);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->entry, c.entry);
+        EXPECT_EQ(refusal->reason, "runs cannot be fewer than 0");
+        EXPECT_EQ(refusal->consoleRule, "Runs cannot be fewer than 0......Please re-do");
+    }
+}
+
 // --- Generated cases --------------------------------------------------------
 
 enum class Kind { uninterrupted, team1, betweenInnings, team2, all, refused };

@@ -146,27 +146,31 @@ TEST(HostileNumbers, FiguresAtTheLimitsRunToTheEndAndShowAsterisks)
         std::string shown;
     } const cases[] = {
         {"largest single-precision total", odiFormat, "\n50\nn\n3.4028235e38\nn\nn\nn\n", "Ball(s)= *** Runs"},
-        {"most negative single-precision total", t20Format, "\n20\nn\n-3.4028235e38\nn\nn\nn\n", "Ball(s)= *** Runs"},
+        // Negative runs are refused and asked again.
+        {"most negative single-precision total, then the largest", t20Format,
+         "\n20\nn\n-3.4028235e38\n3.4028235e38\nn\nn\nn\n", "Ball(s)= *** Runs"},
         {"largest total given fewer overs", t20Format, "\n20\nn\n3.4028235e38\ny\n10\nn\nn\n",
          "in 10 Overs = *** Runs"},
         {"largest penalty total", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n40,0\n2147483647\nn\nn\n",
          "In 40,0 Overs= *** Runs"},
         {"smallest penalty total, largest actual score", odiFormat,
-         "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n-2147483648\n2147483647\nn\n", "Team-2 wins by *** Run(s)"},
-        {"smallest actual score", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n-2147483648\nn\n",
-         "Team-1 wins by *** Run(s)"},
+         "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n-2147483648\n0\n2147483647\nn\n", "Team-2 wins by *** Run(s)"},
+        {"smallest actual score, then none", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n-2147483648\n0\nn\n",
+         "Team-1 wins by "},
         {"largest actual score", odiFormat, "\n50\nn\n250\nn\ny\n30,0\n3\n30,0\n0\n2147483647\nn\n",
          "Team-2 wins by *** Run(s)"},
         {"largest total with a chase stoppage", odiFormat,
          "\n50\nn\n3.4028235e38\nn\ny\n30,0\n3\n40,0\n0\ny\n35,0\n4\n35,0\n0\n0\nn\n", "Team-1 wins by *** Run(s)"},
-        {"most negative total with a chase stoppage", odiFormat,
-         "\n50\nn\n-3.4028235e38\nn\ny\n30,0\n3\n40,0\n0\nn\nn\n", "In 40,0 Overs= *** Runs"},
+        {"most negative total with a chase stoppage, then the largest", odiFormat,
+         "\n50\nn\n-3.4028235e38\n3.4028235e38\nn\ny\n30,0\n3\n40,0\n0\nn\nn\n", "In 40,0 Overs= *** Runs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MemoryRun run = runWatchingForNotANumber(c.format, c.input);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_NE(run.console.find(c.shown), std::string::npos) << run.console;
+        const bool negative = c.input.find("\n-") != std::string::npos;
+        EXPECT_EQ(run.console.find("Runs cannot be fewer than 0") != std::string::npos, negative) << run.console;
     }
 }
 

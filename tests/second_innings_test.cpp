@@ -120,7 +120,7 @@ TEST(ResultOfShortenedChase, ParAtTheStoppagePlusPenalty)
     const ResultCase cases[] = {
         {"140", "  Team-1 wins by   2 Run(s)\n"}, {"142", " Score of team-2 is equal to the Parscore; IT IS A TIE\n"},
         {"150", "  Team-2 wins by   8 Run(s)\n"}, {"143", "  Team-2 wins by   1 Run(s)\n"},
-        {"141", "  Team-1 wins by   1 Run(s)\n"}, {"-2000", "  Team-1 wins by *** Run(s)\n"},
+        {"141", "  Team-1 wins by   1 Run(s)\n"}, {"2000", "  Team-2 wins by *** Run(s)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.actual);

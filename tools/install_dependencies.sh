@@ -76,7 +76,7 @@ else
 fi
 [ "$only" = no ] || exit 0
 
-# playwright-core for the browser tests, from the npm registry at the version
+# playwright-core and axe-core for the browser tests, from the npm registry at the version
 # locked in web/package-lock.json; installed again only when the lock changes.
 stamp=web/node_modules/.installed-package-lock.json
 if [ -f "$stamp" ] && cmp -s web/package-lock.json "$stamp"; then

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,13 +51,39 @@ void writeAll(int file, const char* bytes, std::size_t size)
     _exit(127);
 }
 
+// A pseudo-terminal in canonical mode without echo: [0] the terminal the
+// program reads, [1] the side the typist writes to.
+bool openTerminal(int (&ends)[2])
+{
+    const int typing = posix_openpt(O_RDWR | O_NOCTTY);
+    if (typing == -1) return false;
+    if (grantpt(typing) != 0 || unlockpt(typing) != 0) {
+        close(typing);
+        return false;
+    }
+    const char* name = ptsname(typing);
+    const int terminal = name ? open(name, O_RDWR | O_NOCTTY) : -1;
+    termios modes{};
+    if (terminal == -1 || tcgetattr(terminal, &modes) != 0) {
+        close(typing);
+        if (terminal != -1) close(terminal);
+        return false;
+    }
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    modes.c_lflag |= ICANON;
+    tcsetattr(terminal, TCSANOW, &modes);
+    ends[0] = terminal;
+    ends[1] = typing;
+    return true;
+}
+
 }  // namespace
 
 ProgramRun runRealProgram(const char* program, const RunSettings& settings)
 {
     int toProgram[2];
     int fromProgram[2];
-    if (pipe(toProgram) != 0 || pipe(fromProgram) != 0) return {};
+    if (!(settings.atTerminal ? openTerminal(toProgram) : pipe(toProgram) == 0) || pipe(fromProgram) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(toProgram[1]);
@@ -80,9 +107,17 @@ ProgramRun runRealProgram(const char* program, const RunSettings& settings)
             left -= n;
         }
         writeAll(toProgram[1], settings.afterHugeLine.data(), settings.afterHugeLine.size());
+        if (settings.atTerminal) {
+            const char endOfInput = 4;  // Ctrl-D
+            writeAll(toProgram[1], &endOfInput, 1);
+            // Closing the typing side would hang up the terminal and drop
+            // what the program has not read yet; it is closed once the
+            // program has ended.
+            pause();
+        }
         _exit(0);
     }
-    close(toProgram[1]);
+    if (!settings.atTerminal) close(toProgram[1]);
 
     ProgramRun run;
     char buffer[4096];
@@ -94,6 +129,10 @@ ProgramRun runRealProgram(const char* program, const RunSettings& settings)
     close(fromProgram[0]);
     int raw = 0;
     waitpid(child, &raw, 0);
+    if (settings.atTerminal) {
+        kill(typist, SIGTERM);
+        close(toProgram[1]);
+    }
     int typed = 0;
     waitpid(typist, &typed, 0);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -3,7 +3,7 @@
 // standard streams and limits set up as a user's shell might leave them:
 // standard output to a file, a full device or closed; a file-size limit that
 // stands in for a full disk; input that holds one huge line; or another user
-// than the one running the tests.
+// than the one running the tests; or input typed at a terminal.
 
 #include <sys/resource.h>
 
@@ -27,6 +27,11 @@ struct RunSettings {
     std::string output = "/dev/null";  // where standard output goes; empty: closed
     std::optional<rlim_t> fileSizeLimit;
     bool unprivileged = false;  // as user nobody when the tests run as root
+    // Standard input a pseudo-terminal, as when an official types: the input
+    // is typed there whole, then the terminal's end-of-input key (Ctrl-D at
+    // the start of a line), so that a program that asks again and again
+    // still ends.
+    bool atTerminal = false;
 };
 
 ProgramRun runRealProgram(const char* program, const RunSettings& settings);

@@ -1,10 +1,15 @@
 // Time to the first figure: a link to a case opened in Chromium on an
-// emulated slow link (1.6 Mbit/s each way, 150 ms latency), then again in a
-// new tab with the network cut (the server stopped). Each run starts with an
-// empty browser profile; the medians of the runs are printed, with the bytes
-// the first visit fetched.
+// emulated slow link (1.6 Mbit/s down, 750 kbit/s up, 150 ms latency), then
+// again in a new tab with the network cut. Each run starts with an empty
+// browser profile; the medians of the runs are printed, with the bytes the
+// first visit fetched.
 //
 //   node web/bench/first_figure.mjs --page build-web/web [--runs 5]
+//   node web/bench/first_figure.mjs --url http://127.0.0.1:PORT/ [--runs 5]
+//
+// With --url the page comes from a server already running (a plain one
+// that does not compress, python3 -m http.server: bench/first_figure.sh),
+// and the network is cut in the browser for the second visit.
 //
 // A benchmark, not a test: it prints what it measures and passes whatever
 // the figures are. The results before and after a change are kept in
@@ -19,10 +24,10 @@ import { serveFolder } from '../tests/static_server.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-if (!options.page) throw new Error('--page FOLDER (a built page) is required');
+if (!options.page && !options.url) throw new Error('--page FOLDER (a built page) or --url URL is required');
 const runs = Number(options.runs ?? 5);
 const linkedCase = '?f=50&q=50&a=30.0_2_44.0&r=214&b=40&c=18.3_3_32.0_10&c=25.0_5_25.0_5&s=120';
-const slowLink = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
+const slowLink = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 // Notes the moment the first target appears, whatever the page's scripts.
 function watchFirstFigure() {
@@ -68,7 +73,7 @@ const first = [];
 const second = [];
 for (let run = 0; run < runs; ++run) {
   const profile = mkdtempSync(join(tmpdir(), 'karvo-bench-'));
-  const server = await serveFolder(options.page);
+  const server = options.url ? { url: options.url, stop: async () => {} } : await serveFolder(options.page);
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -83,6 +88,7 @@ for (let run = 0; run < runs; ++run) {
       await one.page.close();
     }
     await server.stop();
+    if (options.url) await context.setOffline(true);
     const two = await visit(context, `${server.url}${linkedCase}`, false);
     second.push(two);
     await two.page?.close();
@@ -104,5 +110,5 @@ const report = (name, visits) => {
     `${ms(median(ok.map((v) => v.firstFigure)))}` + (ok[0].bytes ? `, ${Math.round(median(ok.map((v) => v.bytes)) / 1024)} KiB fetched` : '') +
     ` (median of ${ok.length}${failed.length ? `; ${failed.length} failed` : ''})`);
 };
-report('first visit, 1.6 Mbit/s, 150 ms', first);
+report('first visit, 1.6 Mbit/s down, 750 kbit/s up, 150 ms', first);
 report('second visit, new tab, network cut', second);

@@ -3,7 +3,8 @@
 
 import { ballsPerOver, checkCase, emptyCase, formats, oversOfBalls, parseOvers } from './case_script.js';
 import { drawParChart } from './par_chart.js';
-import { caseFromAddress, caseToAddress, matchKeys } from './case_address.js';
+import { caseToAddress, matchKeys, readAddress } from './case_address.js';
+import { fetchEngineCompressed } from './engine_fetch.js';
 import { keepOffline } from './offline.js';
 import { hiddenColumns, fillTable, watchMoreSign } from './par_tables.js';
 import { pageVersion } from './version.js';
@@ -159,6 +160,35 @@ function clearOutcome() {
   $('#par-sheet').hidden = true;
   showLatest(null);
   lastSheet = null;
+  markCurrent();
+}
+
+// Figures on screen that are not those of the case as it stands in the form
+// (an entry being typed, refused, or a stoppage not complete) must never be
+// read as the current target: they are marked, greyed and captioned, the
+// foot bar withholds its figure, and the downloads and the print are
+// withheld until the case is whole again.
+function markNotCurrent(why) {
+  const shown = $('#targets').children.length > 0 || $('#result').children.length > 0 || !$('#par-sheet').hidden;
+  for (const section of [$('#outcome'), $('#par-sheet')]) section.classList.toggle('not-current', shown);
+  $('#not-current').hidden = !shown;
+  $('#not-current').textContent = shown ? `Not the current case. ${why} The figures below are not its figures.` : '';
+  $('#par-not-current').hidden = !shown;
+  $('#par-not-current').textContent = shown ? `Not the current case. ${why} Tables, chart, files and print are withheld.` : '';
+  for (const link of document.querySelectorAll('.downloads a')) {
+    link.removeAttribute('href');
+    link.setAttribute('aria-disabled', 'true');
+  }
+  $('#print-sheet').disabled = true;
+  if (shown) showLatest({ label: 'No current target', big: why, withheld: true });
+}
+
+function markCurrent() {
+  for (const section of [$('#outcome'), $('#par-sheet')]) section.classList.remove('not-current');
+  $('#not-current').hidden = true;
+  $('#par-not-current').hidden = true;
+  for (const link of document.querySelectorAll('.downloads a')) link.removeAttribute('aria-disabled');
+  $('#print-sheet').disabled = false;
 }
 
 function addAlert(text) {
@@ -178,9 +208,9 @@ function showLatest(figure) {
     return;
   }
   const label = Object.assign(document.createElement('span'), { className: 'step', textContent: figure.label });
-  const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: figure.big });
-  const all = Object.assign(document.createElement('a'), { href: '#outcome', textContent: 'All targets' });
-  bar.replaceChildren(label, big, all);
+  const big = Object.assign(document.createElement('strong'), { className: figure.withheld ? 'withheld' : 'big', textContent: figure.big });
+  bar.replaceChildren(label, big);
+  bar.classList.toggle('withheld', Boolean(figure.withheld));
   document.documentElement.style.setProperty('--latest-height', `${Math.ceil(bar.getBoundingClientRect().height) + 1}px`);
 }
 
@@ -194,7 +224,7 @@ function wideFigureFlags(outcome) {
     const chase = target.step === 'chase';
     const where = chase ? `Team-2's stoppage ${target.team2Stoppage + 1}` : 'Team-1\'s runs';
     const id = chase ? `t2-${target.team2Stoppage}-penalty` : 'runs';
-    flags[id] = `${where}: the revised target does not fit the program's field, which shows asterisks.`;
+    flags[id] = `${where}: the revised target does not fit the program's field, which shows it as ***.`;
   }
   if (outcome.result && outcome.result.shownInFull === false)
     flags.score = 'Team-2\'s score: the margin does not fit the program\'s three-figure field and shows as ***.';
@@ -382,9 +412,17 @@ async function update({ remember = false } = {}) {
     showChecks(check);
     return;
   }
+  if (addressProblems.length) {
+    showChecks(check);
+    clearOutcome();
+    $('#status').textContent = 'The address has parts that were not taken as they stand (see the top of the page): ' +
+      'check the case in the form; its figures follow the first entry made.';
+    return;
+  }
   if (!check.complete) {
     const { shown, first } = showChecks(check);
-    // A stoppage still being entered: the figures of the case before it stay.
+    // Team-2's last stoppage still being entered: the figures before it
+    // stay, marked as not those of the case as it stands.
     const before = caseBeforeLastStoppage(c, check);
     if (before) {
       const outcome = await showOutcome(before.c, before.check, current);
@@ -393,6 +431,7 @@ async function update({ remember = false } = {}) {
       $('#status').textContent = `${before.where} is not complete: the figures are those before it. ` +
         (shown > 0 ? `${shown} entr${shown === 1 ? 'y needs' : 'ies need'} correcting. ${first}` : '');
       showChecks(check, outcome.flags);
+      markNotCurrent(`${before.where} is not complete.`);
       return;
     }
     clearOutcome();
@@ -407,31 +446,56 @@ async function update({ remember = false } = {}) {
   $('#status').textContent = outcome.status;
 }
 
-// The case without its last stoppage, when every entry still wanting is in
-// that stoppage and the rest makes a whole case; else null.
+// The case without team-2's last stoppage, when every entry still wanting is
+// in that stoppage and the rest makes a whole case; else null. The targets
+// before that stoppage do not depend on it. Team-1's stoppages change every
+// figure after them, so a case without one of them is never shown.
 function caseBeforeLastStoppage(c, check) {
   const ids = Object.keys(check.errors);
-  for (const [kind, prefix, team] of [['team2', 't2', 'Team-2'], ['team1', 't1', 'Team-1']]) {
-    const rows = c[kind];
-    if (rows.length === 0) continue;
-    const last = `${prefix}-${rows.length - 1}-`;
-    if (!ids.every((id) => id.startsWith(last))) continue;
-    const shorter = { ...c, [kind]: rows.slice(0, -1), score: '' };
-    const shorterCheck = checkCase(shorter, edited);
-    return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `${team}'s stoppage ${rows.length}` } : null;
-  }
-  return null;
+  const rows = c.team2;
+  if (rows.length === 0) return null;
+  const last = `t2-${rows.length - 1}-`;
+  if (!ids.every((id) => id.startsWith(last))) return null;
+  const shorter = { ...c, team2: rows.slice(0, -1), score: '' };
+  const shorterCheck = checkCase(shorter, edited);
+  return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `Team-2's stoppage ${rows.length}` } : null;
+}
+
+// Parts of the address not taken as they stand are listed at the top, and
+// no figure is shown until the official has looked at the case in the form
+// and made an entry.
+let addressProblems = [];
+
+function showAddressProblems(problems) {
+  addressProblems = problems;
+  const box = $('#address-problems');
+  box.hidden = problems.length === 0;
+  box.replaceChildren(...(problems.length ? [
+    Object.assign(document.createElement('p'), { textContent: 'Parts of the address were not taken as they stand; check the case in the form:' }),
+    Object.assign(document.createElement('ul'), {}),
+  ] : []));
+  if (problems.length) $('ul', box).append(...problems.map((p) => Object.assign(document.createElement('li'), { textContent: p })));
 }
 
 function loadFromAddress() {
-  writeForm(caseFromAddress(location.search));
+  const { c, problems } = readAddress(location.search);
+  writeForm(c);
   touched.clear();
+  showAddressProblems(problems);
   update();
 }
 
 function listen() {
   const form = $('#case-form');
   form.addEventListener('input', (event) => {
+    // Whatever is shown is no longer the case in the form: marked at once,
+    // before the pause that ends the entry, and no figure still being
+    // worked out for the case as it was is shown.
+    if (addressProblems.length) showAddressProblems([]);
+    if (!event.target.dataset.match) {
+      ++updates;
+      markNotCurrent('An entry is being typed: the figures follow once it is checked.');
+    }
     if (event.target.id) {
       edited[event.target.id] = ++editCount;
       // The entry is being changed: its old message goes until it is checked again.
@@ -493,6 +557,7 @@ function listen() {
 // beside the page), loaded after the page is drawn; one that cannot be
 // loaded is said so, with what to do.
 async function loadEngine() {
+  fetchEngineCompressed();
   const module = await import('./karvo_case.js');
   await module.ready();
   return module;
@@ -504,11 +569,51 @@ function pageState(text, problem = false) {
   $('#page-state').hidden = text === '';
 }
 
+// What was typed into the form before the scripts ran (it is shown, and can
+// be typed into, well before they start on a slow link): field id -> value,
+// and the format when it was changed.
+function typedBeforeStart() {
+  const typed = {};
+  for (const input of document.querySelectorAll('#case-form input')) {
+    if (input.type === 'radio') {
+      if (input.checked && !input.defaultChecked) typed.format = input.value;
+    } else if (input.value !== input.defaultValue && input.id) typed[input.id] = input.value;
+  }
+  return typed;
+}
+
+// The address's case with what the form already holds laid over it: an
+// entry typed wins, the address fills only the fields left empty.
+function loadTakingOver(typed) {
+  const { c, problems } = readAddress(location.search);
+  if (typed.format) c.format = Number(typed.format);
+  writeForm(c);
+  touched.clear();
+  for (const [id, value] of Object.entries(typed)) {
+    const input = id === 'format' ? null : document.getElementById(id);
+    if (!input) continue;
+    input.value = value;
+    edited[id] = ++editCount;
+    touched.add(id);
+  }
+  showAddressProblems(problems);
+  if (Object.keys(typed).length) {
+    const address = caseToAddress(readForm());
+    if (address !== location.search) history.replaceState(null, '', address);
+  }
+  update();
+}
+
 async function start() {
+  const typed = typedBeforeStart();
   listen();
-  loadFromAddress();
+  loadTakingOver(typed);
   $('#status').textContent = 'Loading the calculator…';
   $('#update-now').addEventListener('click', () => keepOffline.useNewer());
+  keepOffline.onStuck = () => {
+    history.replaceState(null, '', caseToAddress(readForm()));
+    pageState('The newer version has not taken over in this tab: reload the page to use it; every entry is kept in its address.', true);
+  };
   try {
     engine = await loadEngine();
   } catch {
@@ -521,7 +626,12 @@ async function start() {
   document.body.dataset.ready = 'true';
   // Kept for use offline once the first figure is out, so that keeping it
   // does not slow the first visit down.
-  keepOffline({ onUpdateReady: () => { $('#update-notice').hidden = false; } });
+  keepOffline({
+    onUpdateReady: () => { $('#update-notice').hidden = false; },
+    // Every entry, half-typed ones too, goes into the address, which the
+    // newer build reads on reloading.
+    beforeReload: () => history.replaceState(null, '', caseToAddress(readForm())),
+  });
 }
 
 if (location.protocol !== 'file:') start();

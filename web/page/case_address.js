@@ -28,21 +28,58 @@ export function caseToAddress(c) {
   return '?' + q.toString();
 }
 
-export function caseFromAddress(search) {
+// The parts of a stoppage in the address, in order, as the messages name them.
+const team1Parts = ['overs bowled', 'wickets', 'cut to'];
+const team2Parts = ['overs bowled', 'wickets', 'cut to', 'penalty runs'];
+const singleKeys = { f: 'the format', q: 'the overs each side', r: 'team-1\'s runs', b: 'team-2\'s overs', s: 'team-2\'s score' };
+
+// One stoppage's parts: as many as there are fields, and a stoppage with
+// more keeps the rest in its last field, where the form refuses it beside
+// the field, so that nothing is silently dropped.
+function stoppageOf(text, parts, key, n, problems) {
+  const values = text.split(separator);
+  if (values.length > parts.length) {
+    const extra = values.slice(parts.length - 1).join(separator);
+    problems.push(`"${key}=${text}" (${key === 'a' ? 'team-1' : 'team-2'}'s stoppage ${n}) has ${values.length} parts, ` +
+      `not ${parts.length} (${parts.join(', ')}): "${extra}" is kept in its ${parts.at(-1)} field to be corrected.`);
+    values.splice(parts.length - 1, values.length, extra);
+  }
+  return values;
+}
+
+// The case in the address, with a message for each part that is not taken
+// as it stands: an unknown key, a key given twice, a format other than 50 or
+// 20, a stoppage with too many parts.
+export function readAddress(search) {
   const q = new URLSearchParams(search);
-  const c = emptyCase(q.get('f') === '20' ? 20 : 50);
+  const problems = [];
+  const known = new Set([...Object.keys(singleKeys), 'a', 'c', ...Object.values(matchKeys)]);
+  for (const key of new Set(q.keys())) {
+    if (!known.has(key)) problems.push(`"${key}=${q.get(key)}" is not a part of a case and is left out.`);
+    else if (!['a', 'c'].includes(key) && q.getAll(key).length > 1)
+      problems.push(`"${key}" (${singleKeys[key] ?? 'the match details'}) is given ${q.getAll(key).length} times: ` +
+        `"${q.getAll(key).join('", "')}"; the first is taken.`);
+  }
+  const format = q.get('f');
+  if (format !== null && format !== '50' && format !== '20')
+    problems.push(`"f=${format}" is not a format (50 or 20); the 50-over format is taken.`);
+  const c = emptyCase(format === '20' ? 20 : 50);
   c.quota = q.get('q') ?? '';
-  c.team1 = q.getAll('a').map((v) => {
-    const [stop = '', wickets = '', cut = ''] = v.split(separator);
+  c.team1 = q.getAll('a').map((v, i) => {
+    const [stop = '', wickets = '', cut = ''] = stoppageOf(v, team1Parts, 'a', i + 1, problems);
     return { stop, wickets, cut };
   });
   c.runs = q.get('r') ?? '';
   c.team2Overs = q.get('b') ?? '';
-  c.team2 = q.getAll('c').map((v) => {
-    const [stop = '', wickets = '', cut = '', penalty = ''] = v.split(separator);
+  c.team2 = q.getAll('c').map((v, i) => {
+    const [stop = '', wickets = '', cut = '', penalty = ''] = stoppageOf(v, team2Parts, 'c', i + 1, problems);
     return { stop, wickets, cut, penalty };
   });
   c.score = q.get('s') ?? '';
   for (const [field, key] of Object.entries(matchKeys)) c.match[field] = q.get(key) ?? '';
-  return c;
+  return { c, problems };
+}
+
+export function caseFromAddress(search) {
+  return readAddress(search).c;
 }

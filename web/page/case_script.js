@@ -14,9 +14,8 @@ export const ballsPerOver = 6;
 export const mostWickets = 9;
 export const mostTeam1Stoppages = 32;
 export { formats };
-// The widths of the program's fields that a typed figure can overflow: the
-// target of three figures, and the balls of a rescheduling of one.
-const widestTarget = 999;
+// The width of the program's field that a typed figure can overflow: the
+// balls of a rescheduling, of one figure.
 const widestRescheduledBalls = 9;
 
 const wholeNumber = /^[+-]?\d+$/;
@@ -200,8 +199,8 @@ export function checkCase(c, edited = {}) {
   if (runsText === '') fail('runs', 'Team-1\'s runs: enter the runs team-1 made.');
   else if (!decimalNumber.test(runsText)) fail('runs', 'Team-1\'s runs: enter the runs as a number, such as 240.');
   else if (Number(runsText) < 0) fail('runs', 'Team-1\'s runs cannot be negative.');
-  else if (Number(runsText) >= widestTarget)
-    note('runs', 'Team-1\'s runs: 999 or more make a target of 1000 or more, which the program shows as *** in its three-figure target fields.');
+  // Whether a target is too wide for the program's field is not foretold
+  // from the runs (a cut innings lowers it): the figures flag it once out.
   value.team1Runs = Number(runsText);
 
   // Team-2's overs when cut before its innings.

@@ -6,7 +6,9 @@
 
 let switching = false;  // this tab asked for the newer version
 
-export function keepOffline({ onUpdateReady }) {
+// `beforeReload` is called before this tab reloads for a newer build, to
+// keep what is typed in it.
+export function keepOffline({ onUpdateReady, beforeReload = () => {} }) {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
   const container = navigator.serviceWorker;
   // A newer worker that has finished installing beside the one in control.
@@ -22,11 +24,16 @@ export function keepOffline({ onUpdateReady }) {
     registration.addEventListener('updatefound', () => watch(registration.installing));
   }).catch(() => { /* no worker (a private window, say): the page works online as before */ });
   // A newer build took over (from this tab or another): this tab reloads
-  // from its cache rather than go on with old files beside new ones. The
-  // first worker taking over a first visit changes nothing.
-  const hadController = Boolean(container.controller);
+  // from its cache rather than go on with old files beside new ones, its
+  // entries kept. On a first visit the first worker to take over is this
+  // build's own and changes nothing; any later one is a newer build.
+  let takeOvers = container.controller ? 1 : 0;
   container.addEventListener('controllerchange', () => {
-    if (switching || hadController) location.reload();
+    takeOvers += 1;
+    if (switching || takeOvers > 1) {
+      beforeReload();
+      location.reload();
+    }
   });
 }
 
@@ -40,4 +47,7 @@ keepOffline.useNewer = async () => {
   }
   switching = true;
   registration.waiting.postMessage('use-newer');
+  // Should the newer worker never take over (a browser that keeps it
+  // waiting), the tab says so rather than wait without a word.
+  setTimeout(() => { if (switching) keepOffline.onStuck?.(); }, 10000);
 };

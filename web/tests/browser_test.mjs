@@ -23,6 +23,7 @@ import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
+import { addressParts, axeReports, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapTargets } from './current_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
@@ -247,7 +248,14 @@ async function besideTheFigures(context) {
 // ---- the run ------------------------------------------------------------------
 
 const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
-for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.in')).sort()) {
+// A transcript whose program stops, or that types negative runs to see them
+// refused, is no case for the form (the page refuses those beside the field).
+const formCase = (file) => {
+  const stem = join(options.transcripts, file.replace(/\.in$/, ''));
+  return readFileSync(`${stem}.status`, 'latin1').trim() === '0' &&
+    !readFileSync(`${stem}.stdout`, 'latin1').includes('Runs cannot be fewer than 0');
+};
+for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.in') && formCase(f)).sort()) {
   const overs = file.startsWith('odi_') ? 50 : 20;
   casesOfInput(readFileSync(join(options.transcripts, file), 'latin1'), overs)
     .forEach((c, i) => cases.push({ name: `${file} case ${i + 1}`, overs, form: c.form, lines: c.lines }));
@@ -285,6 +293,12 @@ try {
   await phoneWidths(browser, options.url, options.work, check);
   await desktopBeside(browser, options.url, options.work, check);
   await printChecks(browser, options.url, options.work, check);
+  await figuresOfTheCaseAsEntered(browser, options.url, check);
+  await nothingTypedLost(browser, options.url, check);
+  await addressParts(browser, options.url, check);
+  await desktopPanel(browser, options.url, check);
+  await tapTargets(browser, options.url, check);
+  await axeReports(browser, options.url, check);
 } finally {
   await browser.close();
 }

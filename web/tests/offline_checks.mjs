@@ -53,17 +53,30 @@ export async function offlineAfterOneVisit(context, folder, check) {
 }
 
 // `next` is the next build of the page (another version, so another cache).
+// Two tabs hold half-typed entries through the update: one opened once the
+// worker kept the page, and the first, still on its first visit (the worker
+// took it over after it had loaded); both switch to the newer build.
 export async function updateToNextBuild(context, folder, next, check) {
   const server = await serveFolder(folder);
-  const page = await context.newPage();
-  await page.goto(`${server.url}${linkedCase}`);
-  await ready(page);
-  await controlled(page);
+  const firstVisit = await context.newPage();
+  await firstVisit.goto(`${server.url}${linkedCase}`);
+  await ready(firstVisit);
+  await controlled(firstVisit);
   const versionOf = async (p) => (await p.textContent('#sheet-foot')) ?? '';
-  const first = await versionOf(page);
+  const first = await versionOf(firstVisit);
+  const other = await context.newPage();
+  await other.goto(`${server.url}${linkedCase}`);
+  await ready(other);
+  await controlled(other);
+  const halfTyped = [[firstVisit, '24', 'the tab on its first visit'], [other, '21', 'another tab']];
+  for (const [tab, runs] of halfTyped) {
+    await tab.fill('#runs', runs);
+    await tab.evaluate(() => { window.beforeUpdate = true; });
+  }
 
   server.folder = next;  // the server now has the next build
-  await page.reload();
+  const page = await context.newPage();
+  await page.goto(`${server.url}${linkedCase}`);
   await ready(page);
   await page.waitForSelector('#update-notice:not([hidden])', { timeout: 20000 });
   check(await versionOf(page) === first, 'update: the old page changed before the newer version was chosen');
@@ -77,6 +90,13 @@ export async function updateToNextBuild(context, folder, next, check) {
   const kept = await page.evaluate(() => caches.keys());
   check(kept.filter((n) => n.startsWith('karvo-')).length === 1, `update: caches ${JSON.stringify(kept)} after the update`);
   check(await page.locator('#update-notice').isHidden(), 'update: the notice stays after the update');
+  for (const [tab, runs, name] of halfTyped) {
+    await tab.waitForFunction(() => !window.beforeUpdate && document.body.dataset.ready === 'true', null, { timeout: 20000 })
+      .catch(() => {});
+    check((await versionOf(tab)).includes('next'), `update: ${name} stays on the old build`);
+    check(await tab.inputValue('#runs') === runs, `update: ${name}'s half-typed runs became "${await tab.inputValue('#runs')}"`);
+    await tab.close();
+  }
 
   // The new build alone, with the network cut.
   await server.stop();
@@ -96,7 +116,7 @@ export async function withoutItsEngine(browser, url, folder, check) {
   await page.goto(`file://${folder}/index.html`);
   const fromFolder = (await page.textContent('#page-state-text')).trim();
   check(/serve/.test(fromFolder) && fromFolder.split(/[.:] /).length <= 3, `from a folder: "${fromFolder}"`);
-  for (const file of ['karvo_case.js', 'karvo_case_engine.js', 'karvo_case_engine.wasm']) {
+  for (const file of ['karvo_case.js', 'karvo_case_engine.js', 'karvo_case_engine.wasm.gz']) {
     const blocked = await context.newPage();
     await blocked.route(`**/${file}`, (route) => route.abort());
     await blocked.goto(url);
