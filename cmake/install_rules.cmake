@@ -27,7 +27,12 @@ if(CMAKE_STRIP)
       endforeach()
     endif()")
 endif()
-install(FILES ${karvo_shipped_calibrations} DESTINATION ${CMAKE_INSTALL_DATADIR}/karvo)
+foreach(calibration IN LISTS karvo_shipped_calibrations)
+  # The women's files keep their folder below the men's.
+  file(RELATIVE_PATH shipped ${CMAKE_SOURCE_DIR}/data ${calibration})
+  get_filename_component(folder ${shipped} DIRECTORY)
+  install(FILES ${calibration} DESTINATION ${CMAKE_INSTALL_DATADIR}/karvo/${folder})
+endforeach()
 install(FILES README.md docs/calibration.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The report's figures, where its links expect them.
 install(DIRECTORY docs/calibration DESTINATION ${CMAKE_INSTALL_DOCDIR})

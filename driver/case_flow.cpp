@@ -1,6 +1,8 @@
 #include "driver/case_flow.h"
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "curves/cometd.h"
 #include "curves/target_rule.h"
@@ -25,6 +27,7 @@ struct CaseContext {
     Console& console;
     ParScoreFiles& files;
     CalibrationStore& calibration;
+    Players players;
     ScoringCurves curves{};
     ParScoreGrid grid{};
 };
@@ -45,6 +48,7 @@ void showTitleScreen(const CaseContext& context)
     console.writeTextLine("        ---------------------------------------------");
     console.writeTextLine("        Scoring curves fitted to ball-by-ball records");
     console.writeTextLine("        of real matches from Cricsheet (cricsheet.org)");
+    if (context.players == Players::women) console.writeTextLine(womensTitleLine(format.facts.calibrationFileName));
     console.spacerLine();
     console.writeTextLine("        Match data: Open Data Commons Attribution");
     console.writeTextLine("        Licence (ODC-By 1.0)");
@@ -220,9 +224,9 @@ bool runOneCase(CaseContext& context)
 }  // namespace
 
 int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, CalibrationStore& calibration,
-             std::ostream& errors)
+             std::ostream& errors, Players players)
 {
-    CaseContext context{format, console, files, calibration};
+    CaseContext context{format, console, files, calibration, players};
     try {
         while (runOneCase(context)) {
         }
@@ -233,17 +237,32 @@ int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, 
     return 0;
 }
 
-int runProgram(const MatchFormat& format)
+int runProgram(const MatchFormat& format, int argc, const char* const* argv)
 {
+    Players players = Players::men;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--women") {
+            players = Players::women;
+        } else if (argument == "--men") {
+            players = Players::men;
+        } else {
+            std::cerr << "karvo" << format.facts.maxOvers << ": unknown option \"" << argument
+                      << "\"; the only options are --women (the calibration fitted on women's matches) and --men"
+                         " (the default)."
+                      << std::endl;
+            return 2;
+        }
+    }
     settleStandardStreams();
     Console console(std::cin, std::cout);
     console.askAgainAfterMalformedNumbers(standardInputIsTerminal());
     DiskParScoreFiles files;
-    CalibrationStore calibration([&format, program = runningProgram()] {
-        const auto& name = format.facts.calibrationFileName;
+    CalibrationStore calibration([&format, players, program = runningProgram()] {
+        const std::string name = calibrationFileFor(format.facts.calibrationFileName, players);
         return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
     });
-    const int status = runCases(format, console, files, calibration, std::cerr);
+    const int status = runCases(format, console, files, calibration, std::cerr, players);
     // Output is flushed and checked before every read; this covers what
     // is left after the last one.
     std::cout.flush();

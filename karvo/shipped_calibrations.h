@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace karvo {
-// The shipped file of that name, byte for byte; empty for a name no format
-// has.
+// The shipped file of that name ("D502014", or "women/D502014" for the
+// women's), byte for byte; empty for a name no format has.
 std::string_view shippedCalibration(std::string_view fileName);
 }  // namespace karvo

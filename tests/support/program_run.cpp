@@ -1,5 +1,7 @@
 #include "support/program_run.h"
 
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -47,7 +49,10 @@ void writeAll(int file, const char* bytes, std::size_t size)
     // The default disposition of SIGXFSZ kills a program that writes past
     // the limit; the program itself must settle that.
     signal(SIGXFSZ, SIG_DFL);
-    execl(program, program, static_cast<char*>(nullptr));
+    std::vector<char*> arguments{const_cast<char*>(program)};
+    for (const std::string& argument : settings.arguments) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    execv(program, arguments.data());
     _exit(127);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct ProgramRun {
     int status = -1;     // the exit status, or -1 when the program was killed
@@ -32,6 +33,7 @@ struct RunSettings {
     // the start of a line), so that a program that asks again and again
     // still ends.
     bool atTerminal = false;
+    std::vector<std::string> arguments;  // after the program's name
 };
 
 ProgramRun runRealProgram(const char* program, const RunSettings& settings);

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "driver/match_format.h"
 #include "support/dialogue.h"
@@ -50,9 +52,10 @@ struct ScratchFolder {
 
     // Runs `program` in `work` on `input`, its standard output kept in
     // `shown()`.
-    ProgramRun run(const RealProgram& program, const std::string& input) const
+    ProgramRun run(const RealProgram& program, const std::string& input, std::vector<std::string> arguments = {}) const
     {
         RunSettings settings(work.string(), input);
+        settings.arguments = std::move(arguments);
         settings.output = (root / "stdout").string();
         return runRealProgram(program.path, settings);
     }

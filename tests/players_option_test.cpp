@@ -1,0 +1,64 @@
+// The programs read the women's calibration file when started with --women,
+// say so on their title screen, and refuse an argument they do not take.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string womensLine = "        for women's matches (calibration file women/D502014)\n";
+
+// A folder with the women's file only: the men's run cannot find its file,
+// the women's can.
+ScratchFolder womensOnly(const std::string& name)
+{
+    ScratchFolder scratch(fs::path("players") / name, {});
+    fs::create_directories(scratch.work / "women");
+    write(scratch.work / "women" / odi.calibration, calibrationText(smoothTable()));
+    return scratch;
+}
+
+TEST(PlayersOption, WomenReadTheirOwnFileAndTheTitleScreenSaysSo)
+{
+    const ScratchFolder scratch = womensOnly("women");
+    const ProgramRun run = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string shown = scratch.shown();
+    EXPECT_NE(shown.find("        of real matches from Cricsheet (cricsheet.org)\n" + womensLine), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("251"), std::string::npos);
+}
+
+TEST(PlayersOption, MenAreTheDefaultAndTheirTitleScreenIsUnchanged)
+{
+    ScratchFolder scratch(fs::path("players") / "men", {odi.calibration});
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, std::vector<std::string>{"--men"}}) {
+        const ProgramRun run = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", arguments);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(scratch.shown().find("women"), std::string::npos);
+    }
+    // Without its file in women/, a women's run stops naming the file.
+    const ProgramRun women = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women"});
+    EXPECT_EQ(women.status, 1);
+    EXPECT_NE(women.errors.find("Cannot open the calibration file women/D502014"), std::string::npos) << women.errors;
+}
+
+TEST(PlayersOption, AnArgumentNotTakenIsRefusedBeforeAnyQuestion)
+{
+    const ScratchFolder scratch = womensOnly("refused");
+    for (const char* argument : {"--woman", "women", "-w", ""}) {
+        SCOPED_TRACE(argument);
+        const ProgramRun run = scratch.run(t20, "\n20\nn\n150\nn\nn\nn\n", {argument});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find(std::string("karvo20: unknown option \"") + argument + "\""), std::string::npos)
+            << run.errors;
+        EXPECT_EQ(scratch.shown(), "");
+    }
+}
+
+}  // namespace
