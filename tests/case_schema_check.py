@@ -113,11 +113,11 @@ def check_output(where, value):
         failures.append(f"{where}: output not as the schema says: {error.message[:200]}")
 
 
-def run_command(texts):
+def run_command(texts, check_outputs):
     """Each text (one line each) through karvo-case --lines --no-par-tables,
-    and the same with par tables for the outputs' check."""
+    and, to check the outputs, the same with par tables."""
     outputs = []
-    for options in (["--no-par-tables"], []):
+    for options in (["--no-par-tables"], []) if check_outputs else (["--no-par-tables"],):
         done = subprocess.run([command, "--lines", *options], input="\n".join(texts) + "\n", capture_output=True,
                               text=True, check=False)
         if done.returncode not in (0, 1):
@@ -126,7 +126,7 @@ def run_command(texts):
         if len(lines) != len(texts):
             sys.exit(f"karvo-case --lines wrote {len(lines)} lines for {len(texts)} cases")
         outputs.append([json.loads(line) for line in lines])
-    for number, output in enumerate(outputs[1], 1):
+    for number, output in enumerate(outputs[-1], 1):
         check_output(f"corpus output {number}", output)
     return outputs[0]
 
@@ -136,6 +136,9 @@ for path in sorted(folder.iterdir()):
     if path.suffix == ".out":
         for number, line in enumerate(path.read_text().splitlines(), 1):
             check_output(f"{path.name}:{number}", json.loads(line))
+    elif path.with_suffix(".args").exists() and any(
+            not arg.startswith("-") for arg in path.with_suffix(".args").read_text().split()):
+        continue  # the input is not read from standard input
     elif path.suffix == ".json":
         judge(path.name, path.read_text(), json.loads(path.with_suffix(".out").read_text()))
     elif path.suffix == ".jsonl":
@@ -148,7 +151,7 @@ for path in sorted(folder.iterdir()):
 # with what both must make of it.
 corpus = [json.loads(line) for line in corpus_path.read_text().splitlines() if line.strip()]
 texts = [entry["text"] if "text" in entry else json.dumps(entry["case"]) for entry in corpus]
-for number, (entry, text, output) in enumerate(zip(corpus, texts, run_command(texts)), 1):
+for number, (entry, text, output) in enumerate(zip(corpus, texts, run_command(texts, True)), 1):
     expected = entry["expect"]
     verdict = ("computed" if "error" not in output else
                "between" if schema_accepts(text)[0] else "refused")
@@ -198,7 +201,7 @@ def mutations(case):
 
 spoilt = [json.dumps(m) for entry in corpus if entry["expect"] == "computed" and "case" in entry
           for m in mutations(entry["case"])]
-for number, (text, output) in enumerate(zip(spoilt, run_command(spoilt)), 1):
+for number, (text, output) in enumerate(zip(spoilt, run_command(spoilt, False)), 1):
     judge(f"mutation {number}", text, output)
 
 for failure in failures[:40]:
