@@ -136,6 +136,7 @@ int runLines(std::istream& in, const Options& options)
     }
     return status;
 }
+
 // The whole input, holding at most one byte more than a case may take.
 std::string readBounded(std::istream& in)
 {
