@@ -29,8 +29,9 @@ const singleCases = readdirSync(cases)
   .map((name) => name.slice(0, -'.json'.length))
   .filter((name) => !existsSync(join(cases, `${name}.stderr`)) && optionsOf(name) !== null);
 // Faults that do not survive JSON.parse (the last of two keys is kept, a
-// number beyond range becomes Infinity): only their text is handed over.
-const textOnly = new Set(['duplicate_key', 'number_beyond_range']);
+// number beyond range becomes Infinity, bytes after the value are refused
+// by it): only their text is handed over.
+const textOnly = new Set(['duplicate_key', 'number_beyond_range', 'trailing_bytes']);
 
 test('the package loads its engine in Node', async () => {
   await ready();
