@@ -73,6 +73,11 @@ def strict_json(text):
         raise NotJson(name)
 
     try:
+        text.encode("utf-8")  # bytes that are not UTF-8 were read as lone surrogates
+    except UnicodeEncodeError as error:
+        raise NotJson("bytes that are not UTF-8") from error
+
+    try:
         return json.loads(text, object_pairs_hook=no_duplicates, parse_float=finite, parse_constant=constant)
     except json.JSONDecodeError as error:
         raise NotJson(str(error)) from error
@@ -131,6 +136,11 @@ def run_command(texts, check_outputs):
     return outputs[0]
 
 
+def read(path):
+    """A test's input as text, any bytes that are not UTF-8 kept apart."""
+    return path.read_bytes().decode("utf-8", errors="surrogateescape")
+
+
 # The command's own tests: each input against its expected output.
 for path in sorted(folder.iterdir()):
     if path.suffix == ".out":
@@ -140,10 +150,10 @@ for path in sorted(folder.iterdir()):
             not arg.startswith("-") for arg in path.with_suffix(".args").read_text().split()):
         continue  # the input is not read from standard input
     elif path.suffix == ".json":
-        judge(path.name, path.read_text(), json.loads(path.with_suffix(".out").read_text()))
+        judge(path.name, read(path), json.loads(path.with_suffix(".out").read_text()))
     elif path.suffix == ".jsonl":
         outputs = iter(json.loads(line) for line in path.with_suffix(".out").read_text().splitlines())
-        for number, line in enumerate(path.read_text().splitlines(), 1):
+        for number, line in enumerate(read(path).splitlines(), 1):
             if line.strip():
                 judge(f"{path.name}:{number}", line, next(outputs))
 

@@ -350,9 +350,21 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome, bool parTabl
     return answer;
 }
 
+namespace {
+
+// Text taken from the input (a key, the bytes the JSON reader read last) may
+// hold bytes that are not UTF-8, which JSON cannot carry: each is written as
+// U+FFFD, the replacement character.
+std::string asUtf8(const std::string& text)
+{
+    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
+}  // namespace
+
 nlohmann::ordered_json errorToJson(const std::string& entry, const std::string& reason, const std::string& consoleRule)
 {
-    nlohmann::ordered_json error = {{"entry", entry}, {"reason", reason}};
+    nlohmann::ordered_json error = {{"entry", asUtf8(entry)}, {"reason", asUtf8(reason)}};
     if (!consoleRule.empty()) error["consoleRule"] = consoleRule;
     return {{"error", error}};
 }
