@@ -2,7 +2,8 @@
 // karvo::computeCase alone, and through what karvo-case --lines does for
 // each line (read the JSON, compute, write the JSON), over a season of
 // mixed cases: uninterrupted, cut before the chase, interrupted in either
-// innings, a chase decided at its last stoppage.
+// innings, a chase decided at its last stoppage. bench/case_command.sh
+// measures the command itself, and its peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -36,16 +37,19 @@ void computeCases(benchmark::State& state)
 }
 BENCHMARK(computeCases);
 
+// A line read strictly, computed and written, with the par tables
+// (range 1) or without them (range 0, karvo-case --no-par-tables).
 void jsonLines(benchmark::State& state)
 {
+    const bool parTables = state.range(0) != 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        const karvo::Answer answer = karvo::computeCase(caseFromJson(nlohmann::ordered_json::parse(season[next])));
-        benchmark::DoNotOptimize(outcomeToJson(std::get<karvo::Outcome>(answer)).dump());
+        const karvo::Answer answer = karvo::computeCase(std::get<karvo::Case>(caseFromText(season[next])));
+        benchmark::DoNotOptimize(outcomeToJson(std::get<karvo::Outcome>(answer), parTables).dump());
         next = (next + 1) % season.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(jsonLines);
+BENCHMARK(jsonLines)->ArgName("parTables")->Arg(0)->Arg(1);
 
 }  // namespace

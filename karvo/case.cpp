@@ -89,6 +89,7 @@ public:
         result.tie = parScore == actualScore;
         result.winner = result.tie ? 0 : parScore > actualScore ? 1 : 2;
         result.margin = parScore > actualScore ? parScore - actualScore : actualScore - parScore;
+        result.parScoreCut = cutAtBound(parScore + 1);  // the par is one short of the target
         result.shownInFull = integerField(result.margin, marginFieldWidth).find('*') == std::string::npos;
         outcome_.result = result;
     }
@@ -188,7 +189,13 @@ Run runOnce(const MatchFormat& format, const std::string& typed, const Calibrati
     return run;
 }
 
-Answer computeWithTable(const Case& match, const MatchFormat& format, const CalibrationTable& table)
+// A case's answer and, for a case computed, every line typed for it.
+struct Computed {
+    Answer answer;
+    std::string typed;
+};
+
+Computed computeWithTable(const Case& match, const MatchFormat& format, const CalibrationTable& table)
 {
     const TypedCase typed = typedCase(match);
     std::string typedText = joinedLines(typed.lines);
@@ -197,36 +204,47 @@ Answer computeWithTable(const Case& match, const MatchFormat& format, const Cali
     if (run.refused) {
         const auto line = static_cast<std::size_t>(run.refused->readCount - 1);
         const std::string entry = line < typed.lines.size() ? typed.lines[line].entry : "";
-        return Refusal{entry, reasonFor(entry, run.refused->complaint), plainComplaint(run.refused->complaint)};
+        return {Refusal{entry, reasonFor(entry, run.refused->complaint), plainComplaint(run.refused->complaint)}, ""};
     }
-    if (typed.shapeRefusal) return *typed.shapeRefusal;
+    if (typed.shapeRefusal) return {*typed.shapeRefusal, ""};
 
     // Whether team-2's score is asked depends on the arithmetic (no runs left
     // to revise at the last stoppage), so it is typed on a second run.
     if (run.scoreAsked) {
-        if (!match.team2Score)
-            return Refusal{"team2Score",
-                           "play ended at team-2's last stoppage: its score then is needed to declare the result", ""};
-        run = runOnce(format, typedText + std::to_string(*match.team2Score) + "\n" + std::string(noMoreCases), table);
+        if (!match.team2Score) {
+            if (typed.team2Ended)
+                return {Refusal{"team2Score",
+                                "play ended at team-2's last stoppage: its score then is needed to declare the result",
+                                ""},
+                        ""};
+            return {Refusal{"team2Score",
+                            "no runs were left for team-2 to make after its last stoppage (as when team-1 made "
+                            "none), so the programs declare the result on its score there, though play went on",
+                            ""},
+                    ""};
+        }
+        typedText += std::to_string(*match.team2Score) + "\n";
+        run = runOnce(format, typedText + std::string(noMoreCases), table);
     }
     if (run.refused) {
         // Only the score, typed last, can be refused on the second run.
         const auto line = static_cast<std::size_t>(run.refused->readCount - 1);
         if (line != typed.lines.size())
-            return Refusal{"", "internal error: the dialogue did not take the case as typed", ""};
-        return Refusal{"team2Score", reasonFor("team2Score", run.refused->complaint),
-                       plainComplaint(run.refused->complaint)};
+            return {Refusal{"", "internal error: the dialogue did not take the case as typed", ""}, ""};
+        return {Refusal{"team2Score", reasonFor("team2Score", run.refused->complaint),
+                        plainComplaint(run.refused->complaint)},
+                ""};
     }
     if (run.memory.status != 0) {
         // The programs stop on figures they cannot work with (a score so
         // large the arithmetic overflows, an innings worth nothing).
         std::string message = run.memory.errors;
         while (!message.empty() && message.back() == '\n') message.pop_back();
-        return Refusal{"case", "the programs stop on this case: " + message, plainComplaint(message)};
+        return {Refusal{"case", "the programs stop on this case: " + message, plainComplaint(message)}, ""};
     }
     run.outcome.parBall = run.memory.parFile(parBallFileName);
     run.outcome.parOver = run.memory.parFile(parOverFileName);
-    return std::move(run.outcome);
+    return {std::move(run.outcome), std::move(typedText)};
 }
 
 // The programs' description of the case's format, the one whose overs it
@@ -265,7 +283,7 @@ Answer computeCase(const Case& match)
 {
     const MatchFormat* format = matchFormatOf(match.format);
     if (format == nullptr) return unknownFormat();
-    return computeWithTable(match, *format, shippedTable(*format));
+    return computeWithTable(match, *format, shippedTable(*format)).answer;
 }
 
 Answer computeCase(const Case& match, std::string_view calibrationText)
@@ -279,13 +297,14 @@ Answer computeCase(const Case& match, std::string_view calibrationText)
     } catch (const StopProgram& stop) {
         return Refusal{"calibration", stop.what(), ""};
     }
-    return computeWithTable(match, *format, table);
+    return computeWithTable(match, *format, table).answer;
 }
 
 std::string consoleAnswers(const Case& match)
 {
-    const TypedCase typed = typedCase(match);
-    return typed.shapeRefusal ? std::string() : joinedLines(typed.lines);
+    const MatchFormat* format = matchFormatOf(match.format);
+    if (format == nullptr) return {};
+    return computeWithTable(match, *format, shippedTable(*format)).typed;
 }
 
 std::string_view stepName(TargetStep step)

@@ -20,6 +20,14 @@ namespace karvo {
 inline constexpr int ballsPerOver = 6;
 inline constexpr int wicketColumns = 10;  // par for 0 to 9 wickets lost
 
+// The programs hold a target or a par score in 32 bits and cut a wider
+// figure to the nearer bound: a figure at a bound may stand for a wider one
+// and is no real target.
+inline constexpr bool cutAtBound(std::int64_t figure)
+{
+    return figure == INT32_MAX || figure == INT32_MIN;
+}
+
 // Overs and balls as the official types them ("30,2"). Only the total in
 // balls counts, so 14 overs and 8 balls are 92 balls, as at the console.
 struct Overs {
@@ -85,6 +93,10 @@ struct Result {
     bool tie = false;
     int winner = 0;           // 1 or 2; 0 for a tie
     std::int64_t margin = 0;  // runs
+    // True when the target the par score comes from was cut at a bound of
+    // the programs' 32-bit figures (cutAtBound): then neither the par score
+    // nor the margin is the real figure, though the winner is.
+    bool parScoreCut = false;
     // False when the programs' field is too narrow and shows asterisks.
     bool shownInFull = true;
     std::string shown;  // the line the programs declare it on, as they write it
@@ -129,9 +141,9 @@ Answer computeCase(const Case& match);
 Answer computeCase(const Case& match, std::string_view calibrationText);
 
 // The lines an official would type at the console for the case, each ending
-// in a line end (the title screen's Enter first), without the answer to the
-// question for another case. Empty for a case whose shape the console cannot
-// take (see computeCase's refusals).
+// in a line end (the title screen's Enter first, team-2's score last when the
+// programs ask for it), without the answer to the question for another case.
+// Empty for a case computeCase refuses.
 std::string consoleAnswers(const Case& match);
 
 std::string_view stepName(TargetStep step);

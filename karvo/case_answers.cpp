@@ -143,6 +143,8 @@ TypedCase typedCase(const Case& match)
                       noOversToBat);
     bool team2Ended = false;
     bool rescheduled = false;
+    std::int32_t penaltyInForce = 0;
+    std::string penaltyEntry;  // where the penalty total in force was entered
     for (std::size_t i = 0; i < match.team2Stoppages.size(); ++i) {
         const std::string entry = stoppageEntry(2, i);
         if (team2Ended)
@@ -156,11 +158,26 @@ TypedCase typedCase(const Case& match)
             return refuse(entry + "." + std::string(field), "needed: the programs ask for it at this stoppage");
         };
         if (stop.at.totalBalls() == quotaBalls) {
+            // Nothing is left to reschedule: an innings "cut to" the overs
+            // bowled says the same, any other cut would be dropped unseen.
+            if (stop.cutTo && stop.cutTo->totalBalls() != quotaBalls)
+                return refuse(entry + ".cutTo", "the stoppage is at the last ball of the overs in force (" +
+                                                    std::to_string(quotaBalls) +
+                                                    " balls), where the programs reschedule nothing: leave "
+                                                    "cutTo out, or give the overs bowled");
             if (!rescheduled) {
                 if (!stop.penaltyRuns) return needed("penaltyRuns");
                 typist.answer(std::to_string(*stop.penaltyRuns), entry + ".penaltyRuns");
                 team2Ended = true;
                 rescheduled = true;
+                penaltyInForce = *stop.penaltyRuns;
+                penaltyEntry = entry + ".penaltyRuns";
+            } else if (stop.penaltyRuns && *stop.penaltyRuns != penaltyInForce) {
+                return refuse(entry + ".penaltyRuns",
+                              "the stoppage is at the last ball of the overs in force, where the programs ask for "
+                              "no penalty runs: the total of " +
+                                  std::to_string(penaltyInForce) + " given at " + penaltyEntry +
+                                  " stands; leave penaltyRuns out, or give that total");
             }
             continue;
         }
@@ -168,6 +185,8 @@ TypedCase typedCase(const Case& match)
         typist.answer(typedOvers(*stop.cutTo), entry + ".cutTo");
         if (!stop.penaltyRuns) return needed("penaltyRuns");
         typist.answer(std::to_string(*stop.penaltyRuns), entry + ".penaltyRuns");
+        penaltyInForce = *stop.penaltyRuns;
+        penaltyEntry = entry + ".penaltyRuns";
         rescheduled = true;
         team2Ended = stop.cutTo->totalBalls() == stop.at.totalBalls();
         if (!team2Ended) quotaBalls = stop.cutTo->totalBalls();
@@ -175,6 +194,9 @@ TypedCase typedCase(const Case& match)
     if (!match.team2Stoppages.empty() && !team2Ended) typist.yesNo(false);
 
     typed.lines = std::move(typist.lines);
+    // Play also ends at a stoppage at the last ball of the overs in force.
+    typed.team2Ended =
+        team2Ended || (!match.team2Stoppages.empty() && match.team2Stoppages.back().at.totalBalls() == quotaBalls);
     return typed;
 }
 

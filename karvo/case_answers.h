@@ -20,6 +20,8 @@ struct TypedCase {
     // A case the dialogue cannot take in this shape (a stoppage after the
     // innings ended, more than 32 stoppages, ...): the lines stop before it.
     std::optional<Refusal> shapeRefusal;
+    // Whether no play follows team-2's last stoppage.
+    bool team2Ended = false;
 };
 
 TypedCase typedCase(const Case& match);

@@ -142,7 +142,7 @@ const Outcome& outcomeOf(const karvo::Answer& answer)
 
 struct TranscriptCase {
     Case match;
-    std::string afterCase;  // typed after the case: the score, if asked, and y/n for another
+    std::string afterCase;  // typed after the case: y/n for another
 };
 
 struct Transcript {
@@ -195,7 +195,7 @@ std::vector<Transcript> transcripts()
         {"odi_32_stoppages", {{mostStoppages, "n\n"}}},
         {"odi_all_three_questions", {{allThree, "n\n"}}},
         {"odi_uninterrupted", {{odiCase(50, 240.0f), "n\n"}}},
-        {"t20_chase_cases", {{chaseEnded, "95\ny\n"}, {chaseTwice, "n\n"}}},
+        {"t20_chase_cases", {{chaseEnded, "y\n"}, {chaseTwice, "n\n"}}},
         {"t20_first_innings_interrupted", {{firstInnings, "N\n"}}},
     };
 }
@@ -345,6 +345,7 @@ private:
         std::int64_t last = 0;
         int wickets = 0;
         int penalty = 0;
+        int standing = 0;  // the penalty total entered at the last rescheduling
         bool rescheduled = false;
         for (int i = 0; i < count; ++i) {
             // Now and then at the last ball of the overs in force.
@@ -356,8 +357,13 @@ private:
             last = at;
             if (at == quota) {
                 if (!rescheduled) return;
+                // The programs ask for no penalty runs here: the total
+                // entered before stands, given again or left out.
+                c.team2Stoppages.back().penaltyRuns = pick(0, 1) == 0 ? std::optional<int>(standing) : std::nullopt;
+                if (pick(0, 1) == 0) c.team2Stoppages.back().cutTo.reset();
                 continue;
             }
+            standing = penalty;
             rescheduled = true;
             if (cut == at) return;
             quota = cut;
@@ -408,8 +414,9 @@ struct Kindly {
 void expectTheProgramsFigures(const ScratchFolder& folder, const RealProgram& program, const Case& match,
                               const Outcome& outcome)
 {
+    // The answers, team-2's score among them when asked, as the programs
+    // take them.
     std::string typed = karvo::consoleAnswers(match);
-    if (outcome.result) typed += std::to_string(*match.team2Score) + "\n";
     typed += "n\n";
     std::filesystem::remove(folder.work / "PARBALL");
     std::filesystem::remove(folder.work / "PAROVER");
@@ -543,3 +550,89 @@ TEST(CaseRefusals, AnEarlierRefusalComesBeforeALaterShapeFault)
 }
 
 }  // namespace
+
+// Entries the programs never ask for at a stoppage at the last ball of the
+// overs in force are refused by name unless they say what stands there, so
+// that no figure given is dropped without a word.
+struct UnusedEntry {
+    std::string name;
+    std::vector<karvo::Team2Stoppage> stoppages;
+    std::string entry;  // "" when the case is computed
+};
+
+class LastBallEntries : public testing::TestWithParam<UnusedEntry> {};
+
+TEST_P(LastBallEntries, AreRefusedUnlessTheySayWhatStands)
+{
+    Case c = t20Case(20, 165.0f);
+    c.team2Stoppages = GetParam().stoppages;
+    c.team2Score = 130;
+    const karvo::Answer answer = karvo::computeCase(c);
+    if (GetParam().entry.empty()) {
+        EXPECT_TRUE(std::holds_alternative<Outcome>(answer));
+        return;
+    }
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, GetParam().entry);
+    EXPECT_NE(refusal->reason.find("last ball of the overs in force"), std::string::npos) << refusal->reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseRefusals, LastBallEntries,
+    testing::Values(
+        UnusedEntry{"penaltyAfterARescheduling",
+                    {{{10, 0}, 2, Overs{15, 0}, 0}, {{15, 0}, 3, std::nullopt, 500}},
+                    "team2Stoppages[1].penaltyRuns"},
+        UnusedEntry{"theStandingPenaltyGivenAgain", {{{10, 0}, 2, Overs{15, 0}, 5}, {{15, 0}, 3, std::nullopt, 5}}, ""},
+        UnusedEntry{"noPenaltyGiven", {{{10, 0}, 2, Overs{15, 0}, 5}, {{15, 0}, 3, std::nullopt, std::nullopt}}, ""},
+        UnusedEntry{"aCutToMoreOvers", {{{20, 0}, 3, Overs{99, 0}, 0}}, "team2Stoppages[0].cutTo"},
+        UnusedEntry{"aCutToFewerOversThanBowled", {{{20, 0}, 3, Overs{12, 0}, 0}}, "team2Stoppages[0].cutTo"},
+        UnusedEntry{"aCutToTheOversBowled", {{{20, 0}, 3, Overs{20, 0}, 0}}, ""},
+        UnusedEntry{"aCutAfterARescheduling",
+                    {{{10, 0}, 2, Overs{15, 0}, 0}, {{15, 0}, 3, Overs{18, 0}, std::nullopt}},
+                    "team2Stoppages[1].cutTo"}),
+    [](const auto& param) { return param.param.name; });
+
+// With no runs to defend the programs ask for team-2's score though play
+// goes on: the refusal of a missing score says so, not that play ended.
+TEST(CaseRefusals, AMissingScoreGivesTheTrueReason)
+{
+    Case c = t20Case(20, 0.0f);
+    c.team2Stoppages = {{{5, 0}, 1, Overs{15, 0}, 0}};
+    const karvo::Answer answer = karvo::computeCase(c);
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, "team2Score");
+    EXPECT_EQ(refusal->reason.find("play ended"), std::string::npos) << refusal->reason;
+    EXPECT_NE(refusal->reason.find("play went on"), std::string::npos) << refusal->reason;
+}
+
+// The answers end with team-2's score when the programs ask for it, and
+// are empty for a case that is refused.
+TEST(ConsoleAnswers, EndWithTheScoreWhenAskedAndAreEmptyForARefusal)
+{
+    Case c = t20Case(20, 165.0f);
+    c.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
+    c.team2Score = 95;
+    EXPECT_EQ(karvo::consoleAnswers(c), "\n20\nn\n165\nn\ny\n12,0\n4\n12,0\n0\n95\n");
+    c.team2Score.reset();
+    EXPECT_EQ(karvo::consoleAnswers(c), "");
+}
+
+// A total so large that the target passes the programs' 32-bit figures: the
+// figure is cut at the bound and marked as such.
+TEST(FiguresAtTheBound, AreMarkedAsCut)
+{
+    Case c = t20Case(20, 1e30f);
+    c.team2Stoppages = {{{12, 0}, 4, Overs{12, 0}, 0}};
+    c.team2Score = 95;
+    const karvo::Answer answer = karvo::computeCase(c);
+    const Outcome& outcome = outcomeOf(answer);
+    ASSERT_FALSE(outcome.targets.empty());
+    EXPECT_TRUE(karvo::cutAtBound(outcome.targets.front().runs));
+    EXPECT_FALSE(outcome.targets.front().shownInFull);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_TRUE(outcome.result->parScoreCut);
+    EXPECT_FALSE(karvo::cutAtBound(166));
+}

@@ -1,7 +1,8 @@
 # One run of karvo-case against its expected output: tests/case_command/
 # <name>.json or .jsonl is the input, <name>.args the options (one a line),
 # <name>.out and <name>.status what it must write and return, and, where
-# they exist, <name>.stderr and the PARBALL and PAROVER it must leave.
+# they exist, <name>.stderr and the PARBALL and PAROVER it must leave
+# (<name>.stale, where it exists, is put in both files first).
 #
 #   -DCOMMAND=<karvo-case> -DCASE=<folder>/<name> -DINPUT=<input file> -DWORK=<scratch folder>
 
@@ -9,6 +10,11 @@ cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# Par files left by an earlier case, which this one must not leave in place.
+if(EXISTS ${CASE}.stale)
+  file(COPY_FILE ${CASE}.stale ${WORK}/PARBALL)
+  file(COPY_FILE ${CASE}.stale ${WORK}/PAROVER)
+endif()
 set(args "")
 if(EXISTS ${CASE}.args)
   file(STRINGS ${CASE}.args args)

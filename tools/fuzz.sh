@@ -4,7 +4,8 @@
 #   tools/fuzz.sh <seconds-per-target> [target ...]
 #
 # Targets (default: all): number_entry, calibration, dialogue_odi,
-# dialogue_t20, calibrated_dialogue. Builds them with clang in build-fuzz
+# dialogue_t20, calibrated_dialogue, case_json (karvo-case's JSON reader and
+# outcome writer). Builds them with clang in build-fuzz
 # (KARVO_FUZZ=ON, or the folder in KARVO_FUZZ_BUILD). The seeds in tests/fuzz/corpus/<target> are
 # only read; inputs the fuzzer finds interesting go to
 # <build>/fuzz/corpus/<target>, and a crash, hang or broken expectation to
@@ -18,7 +19,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: tools/fuzz.sh <seconds-per-target> [target ...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_entry calibration dialogue_odi dialogue_t20 calibrated_dialogue)
+[ ${#targets[@]} -gt 0 ] || targets=(number_entry calibration dialogue_odi dialogue_t20 calibrated_dialogue case_json)
 build=${KARVO_FUZZ_BUILD:-build-fuzz}
 jobs=${KARVO_FUZZ_JOBS:-1}
 

@@ -1,18 +1,20 @@
 // karvo-case: a case as JSON in, its outcome as JSON out, for scripts and
 // batches (docs/case-format.md).
 //
-//   karvo-case [--par-files | --par-folder DIR] [CASE.json]
-//   karvo-case --lines [IN.jsonl]
+//   karvo-case [--no-par-tables] [--par-files | --par-folder DIR] [CASE.json]
+//   karvo-case --lines [--no-par-tables] [IN.jsonl]
 //
 // Exit status: 0 every case computed; 1 a case refused (its error object
 // written in its place); 2 a wrong command line, an input that cannot be
 // read or (one case) is not JSON; 3 PARBALL and PAROVER could not be
 // written (both keep what they held).
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <variant>
 
@@ -32,16 +34,18 @@ constexpr int parFilesFault = 3;
 constexpr const char* workingDirectory = ".";
 
 constexpr std::string_view usage =
-    "usage: karvo-case [--par-files | --par-folder DIR] [CASE.json]\n"
-    "       karvo-case --lines [CASES.jsonl]\n"
+    "usage: karvo-case [--no-par-tables] [--par-files | --par-folder DIR] [CASE.json]\n"
+    "       karvo-case --lines [--no-par-tables] [CASES.jsonl]\n"
     "Reads a case as JSON (from the file, else standard input) and writes its outcome as JSON.\n"
     "  --par-files       also write PARBALL and PAROVER into the working directory\n"
     "  --par-folder DIR  also write PARBALL and PAROVER into DIR\n"
     "  --lines           one case per line in, one outcome or error per line out\n"
+    "  --no-par-tables   leave the par tables and the files' text out of each outcome\n"
     "Exit status: 0 computed, 1 a case refused, 2 usage or unreadable input, 3 par files not written.\n";
 
 struct Options {
     bool lines = false;
+    bool parTables = true;
     std::optional<std::string> parFolder;
     std::optional<std::string> input;
 };
@@ -53,6 +57,8 @@ std::optional<Options> readOptions(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--lines") {
             options.lines = true;
+        } else if (arg == "--no-par-tables") {
+            options.parTables = false;
         } else if (arg == "--par-files") {
             options.parFolder.emplace(workingDirectory);
         } else if (arg == "--par-folder" && i + 1 < argc) {
@@ -71,69 +77,92 @@ std::optional<Options> readOptions(int argc, char** argv)
     return options;
 }
 
-// One case: its outcome or its error object, and the status it earns.
-std::pair<nlohmann::ordered_json, int> computeOne(const nlohmann::ordered_json& input,
+// One case from its text: its outcome or its error object, and the status
+// it earns.
+std::pair<nlohmann::ordered_json, int> computeOne(std::string_view text, const Options& options,
                                                   std::optional<karvo::Outcome>* kept = nullptr)
 {
-    karvo::Case match;
-    try {
-        match = caseFromJson(input);
-    } catch (const JsonEntryError& error) {
-        return {errorToJson(error.entry, error.reason), refused};
-    }
-    const karvo::Answer answer = karvo::computeCase(match);
+    auto read = caseFromText(text);
+    if (const auto* error = std::get_if<JsonEntryError>(&read))
+        return {errorToJson(*error), isTextError(*error) && !options.lines ? usageFault : refused};
+    const karvo::Answer answer = karvo::computeCase(std::get<karvo::Case>(read));
     if (const auto* refusal = std::get_if<karvo::Refusal>(&answer))
         return {errorToJson(refusal->entry, refusal->reason, refusal->consoleRule), refused};
     const auto& outcome = std::get<karvo::Outcome>(answer);
     if (kept) *kept = outcome;
-    return {outcomeToJson(outcome), computed};
+    return {outcomeToJson(outcome, options.parTables), computed};
 }
 
-int runLines(std::istream& in)
+enum class LineRead { line, tooLong, end };
+
+// One line without its line end, holding at most `most` bytes of it: the
+// rest of a longer line is read and dropped, so that no line can claim more
+// memory than a case may take.
+LineRead readLine(std::streambuf& in, std::string& line, std::size_t most)
+{
+    line.clear();
+    bool tooLong = false;
+    int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) return LineRead::end;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+        if (line.size() < most)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    return tooLong ? LineRead::tooLong : LineRead::line;
+}
+
+int runLines(std::istream& in, const Options& options)
 {
     int status = computed;
     std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        nlohmann::ordered_json input = nlohmann::ordered_json::parse(line, nullptr, false);
+    std::string out;
+    for (long number = 1;; ++number) {
+        const LineRead read = readLine(*in.rdbuf(), line, largestCaseBytes);
+        if (read == LineRead::end) break;
+        if (read == LineRead::line && line.find_first_not_of(" \t\r") == std::string::npos) continue;
         auto [output, caseStatus] =
-            input.is_discarded() ? std::pair{errorToJson("", "the line is not JSON"), refused} : computeOne(input);
-        // An error says which line of the batch it answers.
+            read == LineRead::tooLong ? std::pair{errorToJson(caseTooLarge()), refused} : computeOne(line, options);
+        // An error says which line of the batch it answers; a place in the
+        // line is its column.
         if (caseStatus != computed) {
             status = refused;
             output["error"]["line"] = number;
         }
-        std::cout << output.dump() << '\n';
-    }
-    if (in.bad()) {
-        std::cerr << "karvo-case: the input could not be read\n";
-        return usageFault;
+        out = output.dump();
+        out += '\n';
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
     }
     return status;
 }
 
-int runOne(std::istream& in, const std::optional<std::string>& parFolder)
+// The whole input, holding at most one byte more than a case may take.
+std::string readBounded(std::istream& in)
 {
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(largestCaseBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+int runOne(std::istream& in, const Options& options)
+{
+    const std::string text = readBounded(in);
     if (in.bad()) {
         std::cerr << "karvo-case: the input could not be read\n";
         return usageFault;
     }
-    const nlohmann::ordered_json input = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (input.is_discarded()) {
-        std::cerr << "karvo-case: the input is not JSON\n";
-        return usageFault;
-    }
     std::optional<karvo::Outcome> outcome;
-    auto [output, status] = computeOne(input, &outcome);
+    auto [output, status] = computeOne(text, options, &outcome);
     std::cout << output.dump() << '\n';
-    if (!outcome || !parFolder) return status;
-    // A case whose tables were never written leaves both files as they were,
-    // as the programs do.
-    if (outcome->parBall.empty() && outcome->parOver.empty()) return status;
+    if (status == usageFault) std::cerr << "karvo-case: " << output["error"]["reason"].get<std::string>() << '\n';
+    if (!outcome || !options.parFolder) return status;
+    // A case whose tables were never written (team-2 given no overs) leaves
+    // both files empty: the tables of an earlier case must not pass for its
+    // own.
     try {
-        DiskParScoreFiles files(*parFolder);
+        DiskParScoreFiles files(*options.parFolder);
         files.open(parBallFileName);
         files.open(parOverFileName);
         files.replace({{parBallFileName, outcome->parBall}, {parOverFileName, outcome->parOver}});
@@ -142,6 +171,17 @@ int runOne(std::istream& in, const std::optional<std::string>& parFolder)
         return parFilesFault;
     }
     return status;
+}
+
+// Why the input file cannot be read, or "" when it can be opened.
+std::string unreadable(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "it is a folder";
+    errno = 0;
+    std::ifstream probe(path, std::ios::binary);
+    if (!probe) return errno != 0 ? std::strerror(errno) : "it cannot be opened";
+    return "";
 }
 
 }  // namespace
@@ -157,14 +197,16 @@ int main(int argc, char** argv)
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options->input && *options->input != "-") {
-        file.open(*options->input, std::ios::binary);
-        if (!file) {
-            std::cerr << "karvo-case: cannot open " << *options->input << '\n';
+        if (const std::string why = unreadable(*options->input); !why.empty()) {
+            const std::string reason = "cannot read the input file " + *options->input + ": " + why;
+            std::cout << errorToJson("", reason).dump() << '\n';
+            std::cerr << "karvo-case: " << reason << '\n';
             return usageFault;
         }
+        file.open(*options->input, std::ios::binary);
         in = &file;
     }
-    const int status = options->lines ? runLines(*in) : runOne(*in, options->parFolder);
+    const int status = options->lines ? runLines(*in, *options) : runOne(*in, *options);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "karvo-case: cannot write to standard output\n";

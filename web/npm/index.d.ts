@@ -24,18 +24,19 @@ export interface Team2Stoppage {
 export interface Case {
   format: 50 | 20;
   oversEach: number;
-  team1Stoppages?: Team1Stoppage[];
+  team1Stoppages?: Team1Stoppage[] | null;
   team1Runs: number;
   /** Overs team-2 was given when play was cut before its innings. */
   team2Overs?: number | null;
-  team2Stoppages?: Team2Stoppage[];
+  team2Stoppages?: Team2Stoppage[] | null;
   /** Team-2's score when play ended at its last stoppage. */
   team2Score?: number | null;
 }
 
 export interface Target {
   step: 'uninterrupted' | 'firstInnings' | 'betweenInnings' | 'chase';
-  runs: number;
+  /** Null when the figure is beyond the programs' 32-bit arithmetic, which cuts it at a bound (shownInFull is then false). */
+  runs: number | null;
   overs: Overs;
   balls: number;
   /** False where the programs' field is too narrow and shows asterisks. */
@@ -47,13 +48,13 @@ export interface Target {
 }
 
 export type Result =
-  | { tie: true; parScore: number; team2Score: number; shown: string }
-  | { tie: false; parScore: number; team2Score: number; winner: 1 | 2; margin: number; shownInFull: boolean; shown: string };
+  | { tie: true; parScore: number | null; team2Score: number; shown: string }
+  | { tie: false; parScore: number | null; team2Score: number; winner: 1 | 2; margin: number | null; shownInFull: boolean; shown: string };
 
 export interface ParRow {
   balls: number;
-  /** Par for 0 to 9 wickets lost. */
-  par: number[];
+  /** Par for 0 to 9 wickets lost; null where the figure is beyond the programs' 32-bit arithmetic. */
+  par: (number | null)[];
 }
 
 export interface ParTable {
@@ -66,25 +67,37 @@ export interface ParTable {
 export interface Outcome {
   targets: Target[];
   result: Result | null;
-  parTables: ParTable[];
+  /** Left out, with parBall and parOver, when computed with { parTables: false }. */
+  parTables?: ParTable[];
   /** PARBALL as the programs write it ("" when never written). */
-  parBall: string;
+  parBall?: string;
   /** PAROVER likewise. */
-  parOver: string;
+  parOver?: string;
 }
 
 export interface CaseError {
   error: {
-    /** The entry refused, e.g. "oversEach" or "team2Stoppages[1].cutTo"; "case" when the figures are too large to work with. */
+    /** The entry refused, e.g. "oversEach" or "team2Stoppages[1].cutTo"; "case" when the figures are too large to work with; "" for text that is not JSON or too large. */
     entry: string;
     reason: string;
     /** The programs' own complaint, when they have one. */
     consoleRule?: string;
+    /** For text that is not JSON: where the fault is (from 1; the column in bytes). */
+    line?: number;
+    column?: number;
   };
 }
 
+export interface ComputeOptions {
+  /** False leaves parTables, parBall and parOver out of the outcome. */
+  parTables?: boolean;
+}
+
+/** The largest case taken, in bytes of its JSON text. */
+export const largestCaseBytes: number;
+
 /** The outcome of a case (an object or its JSON text), or the error naming the entry the programs would refuse. */
-export function computeCase(match: Case | string): Promise<Outcome | CaseError>;
+export function computeCase(match: Case | string, options?: ComputeOptions): Promise<Outcome | CaseError>;
 
 /** Resolves when the WebAssembly engine is loaded. */
 export function ready(): Promise<void>;

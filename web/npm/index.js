@@ -20,14 +20,26 @@ function loadEngine() {
   return engine;
 }
 
+// The largest case taken, in bytes of its JSON text, as karvo-case takes
+// it: the engine's memory, which never shrinks, stays within a few times
+// this.
+export const largestCaseBytes = 1048576;
+
 // The outcome of `match` (an object, or its JSON text), or
-// { error: { entry, reason, consoleRule? } } for a case the programs would
-// refuse or an entry that is missing, misspelt or of the wrong kind.
-export async function computeCase(match) {
+// { error: { entry, reason, consoleRule?, line?, column? } } for a case the
+// programs would refuse, an entry that is missing, misspelt or of the wrong
+// kind, or text that is not JSON. `{ parTables: false }` leaves the par
+// tables and the files' text out of the outcome.
+export async function computeCase(match, options = {}) {
   const text = typeof match === 'string' ? match : JSON.stringify(match);
   if (text === undefined) return { error: { entry: '', reason: 'the case is not JSON' } };
+  // A text of more UTF-16 units than the limit has more bytes too: refused
+  // before it is copied into the engine (which counts the bytes).
+  if (text.length > largestCaseBytes) {
+    return { error: { entry: '', reason: `the case is larger than ${largestCaseBytes} bytes, the most a case may take` } };
+  }
   const module = await loadEngine();
-  return JSON.parse(module.computeCaseJson(text));
+  return JSON.parse(module.computeCaseJson(text, options.parTables !== false));
 }
 
 // Resolves when the engine is ready, for callers that want it loaded before

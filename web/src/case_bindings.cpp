@@ -11,20 +11,14 @@
 
 namespace {
 
-std::string computeCaseJson(const std::string& text)
+std::string computeCaseJson(const std::string& text, bool parTables)
 {
-    const nlohmann::ordered_json input = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (input.is_discarded()) return errorToJson("", "the case is not JSON").dump();
-    karvo::Case match;
-    try {
-        match = caseFromJson(input);
-    } catch (const JsonEntryError& error) {
-        return errorToJson(error.entry, error.reason).dump();
-    }
-    const karvo::Answer answer = karvo::computeCase(match);
+    const auto read = caseFromText(text);
+    if (const auto* error = std::get_if<JsonEntryError>(&read)) return errorToJson(*error).dump();
+    const karvo::Answer answer = karvo::computeCase(std::get<karvo::Case>(read));
     if (const auto* refusal = std::get_if<karvo::Refusal>(&answer))
         return errorToJson(refusal->entry, refusal->reason, refusal->consoleRule).dump();
-    return outcomeToJson(std::get<karvo::Outcome>(answer)).dump();
+    return outcomeToJson(std::get<karvo::Outcome>(answer), parTables).dump();
 }
 
 }  // namespace

@@ -13,12 +13,25 @@ const cases = process.env.KARVO_CASE_COMMAND_CASES;
 assert.ok(cases, 'KARVO_CASE_COMMAND_CASES names the folder of karvo-case cases');
 const read = (name) => readFileSync(join(cases, name), 'utf8');
 
+// The options a case is run with (one a line); null for a case whose input
+// is not read from standard input.
+function optionsOf(name) {
+  const path = join(cases, `${name}.args`);
+  const args = existsSync(path) ? readFileSync(path, 'utf8').split('\n').filter((arg) => arg !== '') : [];
+  if (args.some((arg) => !arg.startsWith('-'))) return null;
+  return args.includes('--no-par-tables') ? { parTables: false } : {};
+}
+
 // The single cases whose input is JSON (not_json's is not, and an object
-// cannot carry that fault).
+// cannot carry that fault), read from standard input.
 const singleCases = readdirSync(cases)
   .filter((name) => name.endsWith('.json'))
   .map((name) => name.slice(0, -'.json'.length))
-  .filter((name) => !existsSync(join(cases, `${name}.stderr`)));
+  .filter((name) => !existsSync(join(cases, `${name}.stderr`)) && optionsOf(name) !== null);
+// Faults that do not survive JSON.parse (the last of two keys is kept, a
+// number beyond range becomes Infinity, bytes after the value are refused
+// by it): only their text is handed over.
+const textOnly = new Set(['duplicate_key', 'number_beyond_range', 'trailing_bytes']);
 
 test('the package loads its engine in Node', async () => {
   await ready();
@@ -26,12 +39,12 @@ test('the package loads its engine in Node', async () => {
 
 for (const name of singleCases) {
   test(`${name}: the outcome karvo-case writes`, async () => {
-    const match = JSON.parse(read(`${name}.json`));
+    const options = optionsOf(name);
     const expected = JSON.parse(read(`${name}.out`));
-    const outcome = await computeCase(match);
+    const outcome = await computeCase(read(`${name}.json`), options);
     assert.deepEqual(outcome, expected);
-    // The same case handed over as its JSON text.
-    assert.deepEqual(await computeCase(read(`${name}.json`)), expected);
+    // The same case handed over as an object.
+    if (!textOnly.has(name)) assert.deepEqual(await computeCase(JSON.parse(read(`${name}.json`)), options), expected);
     for (const [file, entry] of [['PARBALL', 'parBall'], ['PAROVER', 'parOver']]) {
       if (existsSync(join(cases, `${name}.${file}`))) assert.equal(outcome[entry], read(`${name}.${file}`));
     }
@@ -48,7 +61,6 @@ test('a season of cases, one by one, as karvo-case --lines writes them', async (
     // The batch names the line of an error (a single case has no line), and
     // text that is not JSON is a line there, not a case.
     if (outcome.error) outcome.error.line = number;
-    if (outcome.error?.reason === 'the case is not JSON') outcome.error.reason = 'the line is not JSON';
     outcomes.push(outcome);
   }
   assert.deepEqual(outcomes, expected);
@@ -86,6 +98,32 @@ test('entries that are not a case are refused by name', async () => {
   for (const [match, entry, reason] of refusals) {
     assert.deepEqual(await computeCase(match), { error: { entry, reason } }, JSON.stringify(match));
   }
-  assert.deepEqual(await computeCase('{"format": 50,'), { error: { entry: '', reason: 'the case is not JSON' } });
+  const notJson = await computeCase('{"format": 50,');
+  assert.equal(notJson.error.entry, '');
+  assert.match(notJson.error.reason, /^the case is not JSON: /);
+  assert.deepEqual([notJson.error.line, notJson.error.column], [1, 15]);
   assert.deepEqual(await computeCase(undefined), { error: { entry: '', reason: 'the case is not JSON' } });
+});
+
+test('a case larger than the limit is refused before it reaches the engine', async () => {
+  const { largestCaseBytes } = await import('karvo-case');
+  const padded = `{"format": 50, "oversEach": 50, "team1Runs": 240, "pad": "${'x'.repeat(largestCaseBytes)}"}`;
+  const refused = await computeCase(padded);
+  assert.equal(refused.error.entry, '');
+  assert.match(refused.error.reason, /larger than 1048576 bytes/);
+});
+
+test('require() gives the same functions and outcomes as import', async () => {
+  const { execFileSync } = await import('node:child_process');
+  const script = `
+    const { computeCase, ready, largestCaseBytes } = require('karvo-case');
+    (async () => {
+      await ready();
+      const outcome = await computeCase(process.argv[1]);
+      process.stdout.write(JSON.stringify({ outcome, largestCaseBytes }));
+    })();`;
+  const text = read('t20_chase_decided.json');
+  const shown = JSON.parse(execFileSync(process.execPath, ['-e', script, text], { encoding: 'utf8' }));
+  assert.deepEqual(shown.outcome, await computeCase(text));
+  assert.equal(shown.largestCaseBytes, 1048576);
 });
