@@ -10,6 +10,7 @@
 #include "driver/match_format.h"
 #include "driver/memory_run.h"
 #include "driver/par_files.h"
+#include "driver/players.h"
 #include "ground/integer_field.h"
 #include "ground/stop.h"
 #include "karvo/case_answers.h"
@@ -256,20 +257,22 @@ const MatchFormat* matchFormatOf(Format format)
     return nullptr;
 }
 
-// The shipped calibration of every format, read once.
-const CalibrationTable& shippedTable(const MatchFormat& format)
+// The shipped calibrations of every format, the men's and the women's, read
+// once.
+const CalibrationTable& shippedTable(const MatchFormat& format, Players players)
 {
     static const std::vector<CalibrationTable> tables = [] {
         std::vector<CalibrationTable> read;
-        for (const MatchFormat* described : matchFormats) {
-            const std::string_view name = described->facts.calibrationFileName;
-            std::istringstream in{std::string(shippedCalibration(name))};
-            read.push_back(readCalibrationTable(in, std::string(name)));
-        }
+        for (const MatchFormat* described : matchFormats)
+            for (const ::Players whose : {::Players::men, ::Players::women}) {
+                const std::string name = calibrationFileFor(described->facts.calibrationFileName, whose);
+                std::istringstream in{std::string(shippedCalibration(name))};
+                read.push_back(readCalibrationTable(in, name));
+            }
         return read;
     }();
     const auto at = std::find(std::begin(matchFormats), std::end(matchFormats), &format);
-    return tables[static_cast<std::size_t>(at - std::begin(matchFormats))];
+    return tables[static_cast<std::size_t>(at - std::begin(matchFormats)) * 2 + (players == Players::women ? 1 : 0)];
 }
 
 Refusal unknownFormat()
@@ -283,7 +286,7 @@ Answer computeCase(const Case& match)
 {
     const MatchFormat* format = matchFormatOf(match.format);
     if (format == nullptr) return unknownFormat();
-    return computeWithTable(match, *format, shippedTable(*format)).answer;
+    return computeWithTable(match, *format, shippedTable(*format, match.players)).answer;
 }
 
 Answer computeCase(const Case& match, std::string_view calibrationText)
@@ -304,7 +307,7 @@ std::string consoleAnswers(const Case& match)
 {
     const MatchFormat* format = matchFormatOf(match.format);
     if (format == nullptr) return {};
-    return computeWithTable(match, *format, shippedTable(*format)).typed;
+    return computeWithTable(match, *format, shippedTable(*format, match.players)).typed;
 }
 
 std::string_view stepName(TargetStep step)

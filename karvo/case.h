@@ -59,8 +59,13 @@ struct Team2Stoppage {
 
 enum class Format { odi = 50, t20 = 20 };
 
+// Whose matches the calibration is fitted on: women's matches score lower
+// than men's, and have calibration files of their own.
+enum class Players { men, women };
+
 struct Case {
     Format format = Format::odi;
+    Players players = Players::men;             // the calibration files used
     std::int32_t oversEach = 0;                 // 1 to the format's 50 or 20
     std::vector<Team1Stoppage> team1Stoppages;  // at most 32
     float team1Runs = 0.0f;                     // runs made in the scheduled quota
@@ -143,7 +148,8 @@ Answer computeCase(const Case& match, std::string_view calibrationText);
 // The lines an official would type at the console for the case, each ending
 // in a line end (the title screen's Enter first, team-2's score last when the
 // programs ask for it), without the answer to the question for another case.
-// Empty for a case computeCase refuses.
+// A women's case is typed to a program started with --women. Empty for a
+// case computeCase refuses.
 std::string consoleAnswers(const Case& match);
 
 std::string_view stepName(TargetStep step);

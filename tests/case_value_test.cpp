@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "karvo/case.h"
 #include "karvo/case_answers.h"
+#include "karvo/shipped_calibrations.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -635,4 +637,38 @@ TEST(FiguresAtTheBound, AreMarkedAsCut)
     ASSERT_TRUE(outcome.result);
     EXPECT_TRUE(outcome.result->parScoreCut);
     EXPECT_FALSE(karvo::cutAtBound(166));
+}
+
+// A women's case is computed on the women's calibration, as karvo50 --women
+// computes it, and the same case on the men's gives other figures.
+TEST(WomensCases, AreComputedOnTheWomensCalibrationAsTheProgramsDoWithWomen)
+{
+    Case women = odiCase(50, 221.0f);
+    women.players = karvo::Players::women;
+    women.team1Stoppages = {{{30, 0}, 4, {30, 0}}};
+    women.team2Stoppages = {{{15, 0}, 3, Overs{25, 0}, 0}};
+    Case men = women;
+    men.players = karvo::Players::men;
+
+    const karvo::Answer womensAnswer = karvo::computeCase(women);
+    const karvo::Answer onTheWomensText =
+        karvo::computeCase(men, karvo::shippedCalibration("women/" + std::string(odi.calibration)));
+    const karvo::Answer mensAnswer = karvo::computeCase(men);
+    const Outcome& womens = outcomeOf(womensAnswer);
+    ASSERT_FALSE(womens.targets.empty());
+    EXPECT_EQ(womens.parBall, outcomeOf(onTheWomensText).parBall);
+    EXPECT_NE(womens.targets.front().runs, outcomeOf(mensAnswer).targets.front().runs);
+    EXPECT_NE(womens.parBall, outcomeOf(mensAnswer).parBall);
+
+    // The program started with --women takes the same answers to the same
+    // figures and par files.
+    const ScratchFolder folder("case_value/womens", {});
+    std::filesystem::create_directories(folder.work / "women");
+    write(folder.work / "women" / odi.calibration, std::string(karvo::shippedCalibration("women/D502014")));
+    const ProgramRun run = folder.run(odi, karvo::consoleAnswers(women) + "n\n", {"--women"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ShownFigures computed;
+    addFigures(computed, womens);
+    expectSameFigures(readShown(folder.shown()), computed);
+    EXPECT_EQ(contentOf(folder.work / "PARBALL"), womens.parBall);
 }

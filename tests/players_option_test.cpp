@@ -11,7 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string womensLine = "        for women's matches (calibration file women/D502014)\n";
+// As shown: the console lays every text line out one blank in.
+const std::string womensLine = "         for women's matches (calibration file women/D502014)\n";
 
 // A folder with the women's file only: the men's run cannot find its file,
 // the women's can.
@@ -29,7 +30,7 @@ TEST(PlayersOption, WomenReadTheirOwnFileAndTheTitleScreenSaysSo)
     const ProgramRun run = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women"});
     EXPECT_EQ(run.status, 0) << run.errors;
     const std::string shown = scratch.shown();
-    EXPECT_NE(shown.find("        of real matches from Cricsheet (cricsheet.org)\n" + womensLine), std::string::npos)
+    EXPECT_NE(shown.find("         of real matches from Cricsheet (cricsheet.org)\n" + womensLine), std::string::npos)
         << shown;
     EXPECT_NE(shown.find("251"), std::string::npos);
 }
@@ -42,10 +43,14 @@ TEST(PlayersOption, MenAreTheDefaultAndTheirTitleScreenIsUnchanged)
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(scratch.shown().find("women"), std::string::npos);
     }
-    // Without its file in women/, a women's run stops naming the file.
+    // A women's run never takes the men's file in the working folder: with
+    // none in women/ there, it reads the women's file shipped beside the
+    // program, and its par tables differ.
+    const std::string mensTables = contentOf(scratch.work / "PARBALL");
     const ProgramRun women = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women"});
-    EXPECT_EQ(women.status, 1);
-    EXPECT_NE(women.errors.find("Cannot open the calibration file women/D502014"), std::string::npos) << women.errors;
+    EXPECT_EQ(women.status, 0) << women.errors;
+    EXPECT_NE(scratch.shown().find(womensLine), std::string::npos);
+    EXPECT_NE(contentOf(scratch.work / "PARBALL"), mensTables);
 }
 
 TEST(PlayersOption, AnArgumentNotTakenIsRefusedBeforeAnyQuestion)

@@ -271,11 +271,19 @@ bool isTextError(const JsonEntryError& error)
 karvo::Case caseFromJson(const json& value)
 {
     expectObject(value, "",
-                 {"format", "oversEach", "team1Stoppages", "team1Runs", "team2Overs", "team2Stoppages", "team2Score"});
+                 {"format", "players", "oversEach", "team1Stoppages", "team1Runs", "team2Overs", "team2Stoppages",
+                  "team2Score"});
     karvo::Case match;
     const std::int32_t format = wholeNumber(required(value, "format", ""), "format");
     if (!describedFormat(format)) fault("format", "must be 50 (ODI) or 20 (T20)");
     match.format = static_cast<karvo::Format>(format);
+    // The men's calibration unless the women's is asked for.
+    if (const json* players = optionalEntry(value, "players")) {
+        if (*players == "women")
+            match.players = karvo::Players::women;
+        else if (*players != "men")
+            fault("players", "must be \"men\" or \"women\"");
+    }
     match.oversEach = wholeNumber(required(value, "oversEach", ""), "oversEach");
 
     const json& team1 = listOf(value, "team1Stoppages");

@@ -23,6 +23,8 @@ export interface Team2Stoppage {
 
 export interface Case {
   format: 50 | 20;
+  /** Whose matches the calibration is fitted on; the men's when absent or null. */
+  players?: "men" | "women" | null;
   oversEach: number;
   team1Stoppages?: Team1Stoppage[] | null;
   team1Runs: number;
