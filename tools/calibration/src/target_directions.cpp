@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "curves/cometd.h"
@@ -39,21 +40,23 @@ std::optional<std::int32_t> endedInningsTarget(const CalibrationTable& table, st
     }
 }
 
-// Runs at which the ended innings is tried, for a stop after `stopBalls`:
-// every run up to three a ball (far past any real rate), then a few far
-// beyond.
-std::vector<std::int32_t> runsTried(std::int32_t stopBalls)
+// Every whole figure from 0 to `most`, then `unit` times each of `beyond`:
+// the runs or totals a sweep tries, densely where real matches are and a
+// few far past them.
+std::vector<std::int32_t> figuresTried(std::int32_t most, std::int32_t unit, std::initializer_list<std::int32_t> beyond)
 {
-    std::vector<std::int32_t> runs;
-    for (std::int32_t r = 0; r <= 3 * stopBalls; ++r) runs.push_back(r);
-    for (std::int32_t r : {4 * stopBalls, 6 * stopBalls, 10 * stopBalls}) runs.push_back(r);
-    return runs;
+    std::vector<std::int32_t> figures;
+    for (std::int32_t figure = 0; figure <= most; ++figure) figures.push_back(figure);
+    for (std::int32_t times : beyond) figures.push_back(times * unit);
+    return figures;
 }
 
 std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std::int32_t quotaBalls,
                                              std::int32_t stopBalls)
 {
-    const std::vector<std::int32_t> runs = runsTried(stopBalls);
+    // Every run up to three a ball (far past any real rate), then four, six
+    // and ten a ball.
+    const std::vector<std::int32_t> runs = figuresTried(3 * stopBalls, stopBalls, {4, 6, 10});
     // Targets by wickets (rows) and runs (columns).
     std::vector<std::array<std::int32_t, wicketColumns>> targets(runs.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -74,15 +77,6 @@ std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std:
         }
     }
     return std::nullopt;
-}
-
-// Team-1's totals at which team-2's targets and pars are tried.
-std::vector<std::int32_t> totalsTried(std::int32_t quotaBalls)
-{
-    std::vector<std::int32_t> totals;
-    for (std::int32_t t = 0; t <= 2 * quotaBalls; ++t) totals.push_back(t);
-    for (std::int32_t t : {3 * quotaBalls, 5 * quotaBalls, 10 * quotaBalls}) totals.push_back(t);
-    return totals;
 }
 
 std::optional<std::string> chaseBreak(const CalibrationTable& table, std::int32_t quotaBalls, std::int32_t total,
@@ -150,7 +144,8 @@ std::optional<std::string> firstBrokenDirection(const CalibrationTable& table, s
 
     ParScoreGrid lower;
     ParScoreGrid pars;
-    for (std::int32_t total : totalsTried(quotaBalls)) {
+    // Every total up to two a ball of the innings, then three, five and ten.
+    for (std::int32_t total : figuresTried(2 * quotaBalls, quotaBalls, {3, 5, 10})) {
         if (std::optional<std::string> broken = chaseBreak(table, quotaBalls, total, lower, pars)) return broken;
         lower = pars;
     }
