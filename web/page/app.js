@@ -1,7 +1,7 @@
 // The page: the form, the engine run on every completed entry, and what it
 // shows.
 
-import { ballsPerOver, checkCase, emptyCase, formats, oversOfBalls, parseOvers } from './case_script.js';
+import { ballsPerOver, calibrationFileOf, checkCase, emptyCase, formats, oversOfBalls, parseOvers, players } from './case_script.js';
 import { drawParChart } from './par_chart.js';
 import { caseToAddress, matchKeys, readAddress } from './case_address.js';
 import { fetchEngineCompressed } from './engine_fetch.js';
@@ -64,7 +64,7 @@ function readRows(kind) {
 }
 
 function readForm() {
-  const c = emptyCase(Number($('input[name="format"]:checked').value));
+  const c = emptyCase(Number($('input[name="format"]:checked').value), $('input[name="players"]:checked').value);
   c.quota = $('#quota').value;
   c.team1 = readRows('team1');
   c.runs = $('#runs').value;
@@ -77,6 +77,7 @@ function readForm() {
 
 function writeForm(c) {
   $(`input[name="format"][value="${c.format}"]`).checked = true;
+  $(`input[name="players"][value="${c.players}"]`).checked = true;
   $('#quota').value = c.quota;
   $('#runs').value = c.runs;
   $('#team2Overs').value = c.team2Overs;
@@ -325,7 +326,7 @@ function wicketsDown(c, table) {
 function drawCharts() {
   if (!lastSheet) return;
   const { c, ballRows, hidden } = lastSheet;
-  const title = `Par score for team-2 against overs, ${c.format}-over match`;
+  const title = `Par score for team-2 against overs, ${matchKind(c)}`;
   // On screen the chart is drawn at the width it is shown, so its text is
   // as large as the page's; on paper at a fixed size beside the table.
   const width = Math.round(Math.min(760, Math.max(300, $('#chart').clientWidth || 640)));
@@ -369,8 +370,14 @@ function showParSheet(c, outcome) {
   for (const box of document.querySelectorAll('.table-box')) watchMoreSign(box);
 }
 
+// "50-over match", or "women's 50-over match": whatever runs on the women's
+// calibration says so wherever its figures are printed.
+function matchKind(c) {
+  return `${c.players === 'women' ? 'women\'s ' : ''}${c.format}-over match`;
+}
+
 function summarise(c, results) {
-  const parts = [`${c.format}-over match`, `${c.quota} overs each side`];
+  const parts = [matchKind(c), `${c.quota} overs each side`];
   // Many stoppages are listed tersely, so that the sheet stays one page.
   if (c.team1.length > 3)
     parts.push(`team-1 stoppages (overs bowled/wickets/cut to): ${c.team1.map((r) => `${r.stop}/${r.wickets}/${r.cut}`).join(', ')}`);
@@ -386,14 +393,16 @@ function summarise(c, results) {
   const m = c.match;
   const rows = [
     ['Match', [m.team1Name || 'Team-1', m.team2Name || 'Team-2'].join(' v ') + ' (team-1 batting first)'],
+    ['Calibration', `${players[c.players].name} calibration (${calibrationFileOf(c)})`],
     ['Competition', m.competition], ['Ground', m.ground], ['Date', m.date], ['Officials', m.officials],
   ].filter(([, v]) => v);
   $('#identification').replaceChildren(...rows.flatMap(([k, v]) => [
     Object.assign(document.createElement('dt'), { textContent: k }),
     Object.assign(document.createElement('dd'), { textContent: v }),
   ]));
-  $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${formats[c.format].program} arithmetic), ` +
-    `calibration file ${formats[c.format].calibrationFile}; the figures are the program's own.`;
+  $('#sheet-players').textContent = c.players === 'women' ? ', women\'s calibration' : '';
+  $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${formats[c.format].program}${players[c.players].option} arithmetic), ` +
+    `${c.players === 'women' ? 'women\'s ' : ''}calibration file ${calibrationFileOf(c)}; the figures are the program's own.`;
 }
 
 // ---- one update -------------------------------------------------------------
@@ -533,8 +542,9 @@ function listen() {
     });
   }
   $('#new-case').addEventListener('click', () => {
+    // A new case of the same format and players: the next match of the day.
     const format = Number($('input[name="format"]:checked').value);
-    writeForm(emptyCase(format));
+    writeForm(emptyCase(format, $('input[name="players"]:checked').value));
     touched.clear();
     for (const id of Object.keys(edited)) delete edited[id];
     update({ remember: true });
@@ -571,12 +581,12 @@ function pageState(text, problem = false) {
 
 // What was typed into the form before the scripts ran (it is shown, and can
 // be typed into, well before they start on a slow link): field id -> value,
-// and the format when it was changed.
+// and the format and the players when they were changed.
 function typedBeforeStart() {
   const typed = {};
   for (const input of document.querySelectorAll('#case-form input')) {
     if (input.type === 'radio') {
-      if (input.checked && !input.defaultChecked) typed.format = input.value;
+      if (input.checked && !input.defaultChecked) typed[input.name] = input.value;
     } else if (input.value !== input.defaultValue && input.id) typed[input.id] = input.value;
   }
   return typed;
@@ -587,10 +597,11 @@ function typedBeforeStart() {
 function loadTakingOver(typed) {
   const { c, problems } = readAddress(location.search);
   if (typed.format) c.format = Number(typed.format);
+  if (typed.players) c.players = typed.players;
   writeForm(c);
   touched.clear();
   for (const [id, value] of Object.entries(typed)) {
-    const input = id === 'format' ? null : document.getElementById(id);
+    const input = id === 'format' || id === 'players' ? null : document.getElementById(id);
     if (!input) continue;
     input.value = value;
     edited[id] = ++editCount;

@@ -1,15 +1,20 @@
 // The case in the page's address, so that a link reproduces it:
 //   ?f=50&q=50&a=20.0_2_45.0&a=30.3_4_40.0&r=210.5&b=35&c=20.0_3_30.0_0&s=95
-// f format (50 or 20), q overs each side, a one of team-1's stoppages (at,
-// wickets, cut to), r team-1's runs, b team-2's overs when cut before its
-// innings, c one of team-2's stoppages (at, wickets, cut to, penalty runs so
-// far), s team-2's score when the chase ends. Entries are kept as typed.
+// f format (50 or 20), p=w a women's match (the women's calibration; left
+// out for a men's match, so men's links are as they always were), q overs
+// each side, a one of team-1's stoppages (at, wickets, cut to), r team-1's
+// runs, b team-2's overs when cut before its innings, c one of team-2's
+// stoppages (at, wickets, cut to, penalty runs so far), s team-2's score when
+// the chase ends. Entries are kept as typed.
 // The match's identification for the printed sheet, all optional, follows
 // under keys of its own (matchKeys), so links made before it still work.
 
 import { emptyCase } from './case_script.js';
 
 const separator = '_';
+// The players in the address: w for women's; a men's match has no part, or
+// m when a link is written by hand.
+const playersKeys = { men: 'm', women: 'w' };
 export const matchKeys = {
   team1Name: 't1', team2Name: 't2', competition: 'm', ground: 'g', date: 'd', officials: 'o',
 };
@@ -17,6 +22,7 @@ export const matchKeys = {
 export function caseToAddress(c) {
   const q = new URLSearchParams();
   q.set('f', String(c.format));
+  if (c.players === 'women') q.set('p', playersKeys.women);
   if (c.quota !== '') q.set('q', c.quota);
   for (const r of c.team1) q.append('a', [r.stop, r.wickets, r.cut].join(separator));
   if (c.runs !== '') q.set('r', c.runs);
@@ -31,7 +37,7 @@ export function caseToAddress(c) {
 // The parts of a stoppage in the address, in order, as the messages name them.
 const team1Parts = ['overs bowled', 'wickets', 'cut to'];
 const team2Parts = ['overs bowled', 'wickets', 'cut to', 'penalty runs'];
-const singleKeys = { f: 'the format', q: 'the overs each side', r: 'team-1\'s runs', b: 'team-2\'s overs', s: 'team-2\'s score' };
+const singleKeys = { f: 'the format', p: 'men\'s or women\'s', q: 'the overs each side', r: 'team-1\'s runs', b: 'team-2\'s overs', s: 'team-2\'s score' };
 
 // One stoppage's parts: as many as there are fields, and a stoppage with
 // more keeps the rest in its last field, where the form refuses it beside
@@ -49,7 +55,7 @@ function stoppageOf(text, parts, key, n, problems) {
 
 // The case in the address, with a message for each part that is not taken
 // as it stands: an unknown key, a key given twice, a format other than 50 or
-// 20, a stoppage with too many parts.
+// 20, players other than m or w, a stoppage with too many parts.
 export function readAddress(search) {
   const q = new URLSearchParams(search);
   const problems = [];
@@ -63,7 +69,13 @@ export function readAddress(search) {
   const format = q.get('f');
   if (format !== null && format !== '50' && format !== '20')
     problems.push(`"f=${format}" is not a format (50 or 20); the 50-over format is taken.`);
-  const c = emptyCase(format === '20' ? 20 : 50);
+  // A value other than m or w is refused by name: the men's calibration is
+  // taken, and no figure shown until the official has checked the choice.
+  const playing = q.get('p');
+  const playersOf = Object.fromEntries(Object.entries(playersKeys).map(([who, key]) => [key, who]));
+  if (playing !== null && !(playing in playersOf))
+    problems.push(`"p=${playing}" is not men's or women's (m or w); the men's calibration is taken.`);
+  const c = emptyCase(format === '20' ? 20 : 50, playersOf[playing] ?? 'men');
   c.quota = q.get('q') ?? '';
   c.team1 = q.getAll('a').map((v, i) => {
     const [stop = '', wickets = '', cut = ''] = stoppageOf(v, team1Parts, 'a', i + 1, problems);

@@ -8,12 +8,27 @@
 // for the program's field) and refuses negative runs, penalty runs and scores.
 // A clash between two entries is blamed on the one typed last.
 
-import { formats } from './formats.js';
+import { formats, womensCalibrationFolder } from './formats.js';
 
 export const ballsPerOver = 6;
 export const mostWickets = 9;
 export const mostTeam1Stoppages = 32;
 export { formats };
+
+// Men's or women's: which calibration file of the format the figures come
+// from. Men's is the programs' default and leaves the case as it always was;
+// women's is the programs' --women.
+export const players = {
+  men: { name: 'Men\'s', option: '' },
+  women: { name: 'Women\'s', option: ' --women' },
+};
+
+// The calibration file a case's figures come from, as the programs name it:
+// D502014, or women/D502014 for a women's match.
+export function calibrationFileOf(c) {
+  const file = formats[c.format]?.calibrationFile ?? '';
+  return c.players === 'women' ? `${womensCalibrationFolder}/${file}` : file;
+}
 // The width of the program's field that a typed figure can overflow: the
 // balls of a rescheduling, of one figure.
 const widestRescheduledBalls = 9;
@@ -42,9 +57,9 @@ export function parseOvers(text) {
   return { overs, balls, total: overs * ballsPerOver + balls };
 }
 
-export function emptyCase(format = 50) {
+export function emptyCase(format = 50, playing = 'men') {
   return {
-    format, quota: '', team1: [], runs: '', team2Overs: '', team2: [], score: '',
+    format, players: playing, quota: '', team1: [], runs: '', team2Overs: '', team2: [], score: '',
     match: { team1Name: '', team2Name: '', competition: '', ground: '', date: '', officials: '' },
   };
 }
@@ -84,7 +99,8 @@ export function checkCase(c, edited = {}) {
   const errors = {};
   const notes = {};
   const notices = [];
-  const value = { format: c.format, team1Stoppages: [], team2Stoppages: [] };
+  // A men's case is the engine's default and is left without the entry.
+  const value = { format: c.format, ...(c.players === 'women' ? { players: 'women' } : {}), team1Stoppages: [], team2Stoppages: [] };
   // Overs and balls as the engine takes them.
   const oversValue = (o) => ({ overs: o.overs, balls: o.balls });
   const fail = (id, message) => { if (!(id in errors)) errors[id] = message; };

@@ -3,7 +3,8 @@
 // target lines, the result and the downloaded PARBALL and PAROVER must be
 // the programs' own, byte for byte. Then the address round trip (a link
 // reproduces the case; back and forward work), a refused entry and what the
-// page says beside the figures (a notice, a score awaited); then the
+// page says beside the figures (a notice, a score awaited), women's cases
+// against karvo50 --women, karvo20 --women and karvo-case; then the
 // page offline and updated (offline_checks.mjs), at phone and desktop widths
 // (layout_checks.mjs), the warnings and refusals the page adds to the
 // console's rules (entry_checks.mjs) and the printed sheet (print_checks.mjs).
@@ -18,7 +19,7 @@ import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { tableCases } from './cases.mjs';
-import { casesOfInput } from './dialogue_cases.mjs';
+import { caseJsonOfForm, casesOfInput } from './dialogue_cases.mjs';
 import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
@@ -35,12 +36,12 @@ const resultMark = /Team-1 wins by|Team-2 wins by|IT IS A TIE/;
 
 // ---- the console programs ---------------------------------------------------
 
-function consoleRun(overs, lines, scratch) {
+function consoleRun(overs, lines, scratch, args = []) {
   rmSync(scratch, { recursive: true, force: true });
   mkdirSync(scratch, { recursive: true });
   const program = resolve(options.bin, overs === 50 ? 'karvo50' : 'karvo20');
   const input = [...lines, 'n'].map((l) => l + '\n').join('');
-  const stdout = execFileSync(program, [], { cwd: scratch, input, encoding: 'latin1' });
+  const stdout = execFileSync(program, args, { cwd: scratch, input, encoding: 'latin1' });
   const read = (name) => (existsSync(join(scratch, name)) ? readFileSync(join(scratch, name)) : Buffer.alloc(0));
   const pick = (mark) => stdout.split('\n').filter((l) => mark.test(l));
   return { targets: pick(targetMark), results: pick(resultMark), parBall: read('PARBALL'), parOver: read('PAROVER') };
@@ -74,6 +75,7 @@ const typedOvers = (value, dots) => (dots ? value.replace(',', '.') : value);
 async function fillForm(page, form, dots) {
   await page.click('#new-case');
   await page.check(`input[name="format"][value="${form.format}"]`);
+  await page.check(`input[name="players"][value="${form.players ?? 'men'}"]`);
   await page.fill('#quota', form.quota);
   for (const [i, row] of form.team1.entries()) {
     await page.click('#add-team1');
@@ -245,6 +247,88 @@ async function besideTheFigures(context) {
   console.log('ok: beside the figures');
 }
 
+// ---- women's cases ---------------------------------------------------------
+
+// A women's case typed with "Women's" chosen gives karvo50 --women's (or
+// karvo20 --women's) target lines, result, PARBALL and PAROVER, and
+// karvo-case's for the same case with "players": "women"; never the men's.
+// The choice is kept in the address through a reload, and the printed sheet
+// names the women's calibration.
+const womensCaseNames = ['odi all three', 'odi team-2 two stops, play goes on', 't20 team-2 ended at the stop with penalty runs',
+  't20 team-1 cut twice'];
+
+function karvoCase(json) {
+  const output = execFileSync(resolve(options.bin, 'karvo-case'), [], { input: JSON.stringify(json), encoding: 'latin1' });
+  return JSON.parse(output);
+}
+
+async function womensCases(context) {
+  const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  for (const [i, name] of womensCaseNames.entries()) {
+    const what = `women's, ${name}`;
+    const c = cases.find((k) => k.name === name);
+    const expected = consoleRun(c.overs, c.lines, join(options.work, 'console', `women-${i}`), ['--women']);
+    const men = consoleRun(c.overs, c.lines, join(options.work, 'console', `men-${i}`));
+    check(!expected.parBall.equals(men.parBall), `${what}: the women's PARBALL is the men's`);
+    const command = karvoCase(caseJsonOfForm(c.form, 'women'));
+    const commandTargets = command.targets.map((t) => t.shown);
+    const commandResults = command.result ? [command.result.shown] : [];
+
+    const page = await openPage(context);
+    await fillForm(page, { ...c.form, players: 'women' }, i % 2 === 1);
+    const shown = await pageFigures(page);
+    check(same(shown.targets, expected.targets),
+      `${what}: targets ${JSON.stringify(shown.targets)} instead of --women's ${JSON.stringify(expected.targets)}`);
+    check(same(shown.targets, commandTargets),
+      `${what}: targets ${JSON.stringify(shown.targets)} instead of karvo-case's ${JSON.stringify(commandTargets)}`);
+    check(same(shown.results, expected.results) && same(shown.results, commandResults),
+      `${what}: result ${JSON.stringify(shown.results)} instead of ${JSON.stringify(expected.results)}`);
+    if (check(shown.sheet, `${what}: no par sheet`)) {
+      const parBall = await download(page, '#download-parball');
+      check(parBall.equals(expected.parBall), `${what}: downloaded PARBALL differs from karvo${c.overs} --women's`);
+      check(parBall.toString('latin1') === command.parBall, `${what}: downloaded PARBALL differs from karvo-case's`);
+      check((await download(page, '#download-parover')).equals(expected.parOver), `${what}: downloaded PAROVER differs`);
+    }
+
+    // The address keeps the choice: a reload, and the link alone, are women's.
+    const search = new URL(page.url()).search;
+    check(new URLSearchParams(search).get('p') === 'w', `${what}: the address ${search} has no p=w`);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    check(await page.isChecked('input[name="players"][value="women"]'), `${what}: "Women's" not chosen after a reload`);
+    check(same(await pageFigures(page), shown), `${what}: a reload shows other figures`);
+    const copy = await openPage(context, search);
+    check(same(await pageFigures(copy), shown), `${what}: the link shows other figures`);
+    await copy.close();
+
+    // The sheet names the women's calibration: heading, identification,
+    // summary and foot.
+    await page.emulateMedia({ media: 'print' });
+    const file = c.overs === 50 ? 'D502014' : 'D202014';
+    const sheet = await page.evaluate(() => ({
+      title: document.querySelector('.sheet-title').innerText,
+      identification: document.getElementById('identification').innerText,
+      summary: document.getElementById('case-summary').innerText,
+      foot: document.getElementById('sheet-foot').innerText,
+    }));
+    check(sheet.title.includes('women\'s calibration'), `${what}: the sheet's heading reads "${sheet.title}"`);
+    check(sheet.identification.includes(`Women's calibration (women/${file})`), `${what}: the identification reads "${sheet.identification}"`);
+    check(sheet.summary.startsWith(`women's ${c.overs}-over match`), `${what}: the summary reads "${sheet.summary}"`);
+    check(sheet.foot.includes(`karvo${c.overs} --women`) && sheet.foot.includes(`calibration file women/${file}`),
+      `${what}: the foot reads "${sheet.foot}"`);
+
+    // Back to men's: the men's figures, and the address without p.
+    await page.emulateMedia({ media: 'screen' });
+    await page.check('input[name="players"][value="men"]');
+    const backToMen = await page.waitForFunction((targets) => JSON.stringify([...document.querySelectorAll('#targets samp')]
+      .map((t) => t.textContent)) === JSON.stringify(targets), men.targets, { timeout: 5000 }).then(() => true, () => false);
+    check(backToMen, `${what}: back to men's, not the men's targets`);
+    check(!new URLSearchParams(new URL(page.url()).search).has('p'), `${what}: a men's address ${page.url()} has p`);
+    await page.close();
+    console.log(`ok: ${what} (${expected.targets.length} targets, ${expected.results.length} result)`);
+  }
+}
+
 // ---- the run ------------------------------------------------------------------
 
 const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
@@ -277,6 +361,7 @@ try {
     await compareCase(context, c.name, c.overs, c.form, c.lines, i);
   }
   await addressRoundTrip(context);
+  await womensCases(context);
   await refusedEntry(context);
   await keyboardUse(context);
   await besideTheFigures(context);

@@ -113,11 +113,14 @@ export async function nothingTypedLost(browser, url, check) {
   check(await page.evaluate(() => document.body.dataset.ready !== 'true'), 'typed before the scripts: they had already run');
   await page.fill('#runs', '250');
   await page.fill('#team2Overs', '40');
+  await page.check('input[name="players"][value="women"]');
   release();
   await page.waitForSelector('body[data-ready="true"]');
   const values = { quota: await page.inputValue('#quota'), runs: await page.inputValue('#runs'), overs: await page.inputValue('#team2Overs') };
   check(values.quota === '50' && values.runs === '250' && values.overs === '40', `typed before the scripts: ${JSON.stringify(values)}`);
-  check(new URL(page.url()).search.includes('r=250'), `typed before the scripts: the address is ${page.url()}`);
+  check(new URL(page.url()).search.includes('r=250') && new URL(page.url()).search.includes('p=w'),
+    `typed before the scripts: the address is ${page.url()}`);
+  check(await page.isChecked('input[name="players"][value="women"]'), 'typed before the scripts: "Women\'s" not kept');
   await page.waitForSelector('#targets li');
   check((await page.locator('#targets samp').allTextContents()).some((t) => /in 40 Overs/.test(t)),
     'typed before the scripts: the figures are not those of the form');
@@ -134,12 +137,15 @@ export async function addressParts(browser, url, check) {
     { search: '?f=50&q=50&r=240&x=1', part: '"x=1"' },
     { search: '?f=30&q=50&r=240', part: '"f=30"' },
     { search: '?f=50&q=50&q=40&r=240', part: '"q"' },
+    { search: '?f=50&p=women&q=50&r=240', part: '"p=women"', men: true },
+    { search: '?f=50&p=w&p=m&q=50&r=240', part: '"p" (men\'s or women\'s) is given 2 times' },
   ];
   for (const c of cases) {
     const page = await open(context, url, c.search);
     const said = (await page.textContent('#address-problems')) ?? '';
     check(await page.locator('#address-problems').isVisible() && said.includes(c.part), `address ${c.search}: says "${said}"`);
     check(await page.locator('#targets li').count() === 0, `address ${c.search}: figures shown`);
+    if (c.men) check(await page.isChecked('input[name="players"][value="men"]'), `address ${c.search}: men's not taken`);
     if (c.field) {
       check(await page.inputValue(c.field[0]) === c.field[1], `address ${c.search}: ${c.field[0]} holds ${await page.inputValue(c.field[0])}`);
       check((await page.textContent(`${c.field[0]}-error`)).trim() !== '', `address ${c.search}: the extra part not refused beside its field`);
@@ -212,6 +218,7 @@ const states = [
   { name: 'partial', search: '?f=50&q=50&a=20.0_2' },
   { name: 'refused', search: '?f=50&q=60&r=240' },
   { name: 'complete', search: widestCases[1].search },
+  { name: 'women\'s complete', search: `${widestCases[1].search}&p=w` },
 ];
 
 export async function axeReports(browser, url, check) {
@@ -228,5 +235,5 @@ export async function axeReports(browser, url, check) {
     }
     await context.close();
   }
-  console.log('ok: axe-core, phone and desktop, empty, partial, refused and complete');
+  console.log('ok: axe-core, phone and desktop, empty, partial, refused, complete and women\'s complete');
 }

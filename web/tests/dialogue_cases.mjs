@@ -88,3 +88,24 @@ export function casesOfInput(text, overs) {
   }
   return cases;
 }
+
+// A form's case as the JSON karvo-case takes, written apart from the page's
+// own conversion; `players` "women" for a women's case, left out for men's.
+const oversOf = (typed) => {
+  const [overs, balls = '0'] = typed.replace('.', ',').split(',');
+  return { overs: Number(overs), balls: Number(balls) };
+};
+
+export function caseJsonOfForm(form, players) {
+  const json = { format: form.format, ...(players ? { players } : {}), oversEach: Number(form.quota) };
+  json.team1Stoppages = form.team1.map((r) => ({ at: oversOf(r.stop), wickets: Number(r.wickets), cutTo: oversOf(r.cut) }));
+  json.team1Runs = Number(form.runs);
+  if (form.team2Overs !== '') json.team2Overs = Number(form.team2Overs);
+  json.team2Stoppages = form.team2.map((r) => ({
+    at: oversOf(r.stop), wickets: Number(r.wickets),
+    ...(r.cut !== '' ? { cutTo: oversOf(r.cut) } : {}),
+    ...(r.penalty !== '' ? { penaltyRuns: Number(r.penalty) } : {}),
+  }));
+  if (form.score !== '') json.team2Score = Number(form.score);
+  return json;
+}

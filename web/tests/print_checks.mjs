@@ -2,7 +2,9 @@
 // the targets, the result, the table and a chart at least half the sheet
 // wide with text of 8 pt or more, its caption inside the page, end labels
 // apart and an axis in whole overs; columns for fewer wickets than were
-// already down left blank. A PDF and a picture of each go to WORK/screens.
+// already down left blank; the calibration the figures come from named, a
+// women's case as women's wherever the sheet shows figures. A PDF and a
+// picture of each go to WORK/screens.
 
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -17,6 +19,8 @@ const eightPoint = (8 / 72) * 96;
 const cases = [
   ...widestCases,
   { name: 'full 50 overs', search: '?f=50&q=50&r=262&t1=Team%20A&t2=Team%20B&g=The%20Oval&d=2026-06-14' },
+  { name: 'women\'s, 32 stoppages', search: `${widestCases[0].search}&p=w`, women: 'women/D502014' },
+  { name: 'women\'s T20 chase with a result', search: `${widestCases[1].search}&p=w`, women: 'women/D202014' },
 ];
 
 export async function printChecks(browser, url, work, check) {
@@ -50,6 +54,7 @@ export async function printChecks(browser, url, work, check) {
       return {
         height: document.documentElement.scrollHeight, width: document.documentElement.scrollWidth,
         identification: text('#identification'), foot: text('#sheet-foot'), summary: text('#case-summary'),
+        title: text('.sheet-title'), chartTitle: svg?.querySelector('title')?.textContent ?? '',
         targets: shown('#targets .big'), lines: shown('#targets samp'), result: shown('#result .big'),
         chartWidth: box?.width ?? 0, apart: !box || table.right <= box.left || table.bottom <= box.top, smallest: Math.min(...sizes), overlaps, axis,
         caption: { bottom: caption.bottom, right: caption.right }, columns: [...Array(10).keys()].map(column),
@@ -60,13 +65,23 @@ export async function printChecks(browser, url, work, check) {
     check(sheet.targets.length > 0 && sheet.lines.length === sheet.targets.length, `${what}: targets not printed`);
     check(sheet.foot.includes('karvo ') && /D[25]02014/.test(sheet.foot), `${what}: no version or calibration file (${sheet.foot})`);
     check(sheet.identification.includes('Match'), `${what}: no identification`);
+    const womens = [sheet.title, sheet.identification, sheet.summary, sheet.foot, sheet.chartTitle].join('\n');
+    if (c.women) {
+      check(sheet.identification.includes(`Women's calibration (${c.women})`), `${what}: identification "${sheet.identification}"`);
+      check(sheet.title.includes('women\'s calibration') && sheet.summary.startsWith('women\'s ') &&
+        sheet.foot.includes(`women's calibration file ${c.women}`) && sheet.chartTitle.includes('women\'s'),
+      `${what}: not named women's where the figures are: ${JSON.stringify(womens)}`);
+    } else {
+      check(/Men's calibration \(D[25]02014\)/.test(sheet.identification), `${what}: identification "${sheet.identification}"`);
+      check(!/women/i.test(womens), `${what}: a men's sheet names women: ${JSON.stringify(womens)}`);
+    }
     check(sheet.chartWidth >= 105 * mm, `${what}: the chart is ${(sheet.chartWidth / mm).toFixed(0)} mm wide`);
     check(sheet.smallest >= eightPoint - 0.01, `${what}: chart text of ${(sheet.smallest / mm * 72 / 25.4).toFixed(1)} pt`);
     check(!sheet.overlaps, `${what}: end labels overlap`);
     check(sheet.apart, `${what}: the table runs into the chart`);
     check(sheet.axis.filter((t) => /^\d/.test(t)).every((t) => /^\d+$/.test(t)), `${what}: axis ${JSON.stringify(sheet.axis)}`);
     check(sheet.caption.bottom <= printable.height && sheet.caption.right <= printable.width, `${what}: the caption runs off the page`);
-    if (n === 0) {
+    if (n === 0 || c.women === 'women/D502014') {
       for (const name of ['Northern Districts', 'Central Stags', 'One-Day Cup', 'Seddon Park', '14 June 2026', 'J. Smith, K. Patel'])
         check(sheet.identification.includes(name), `${what}: ${name} not printed`);
       check(sheet.result.length === 1 && /wins by|tie/.test(sheet.result[0]), `${what}: no result printed`);
