@@ -57,15 +57,9 @@ if(KARVO_GZIP)
 else()
   install(FILES ${karvo_package_doc_dir}/changelog DESTINATION ${karvo_dev_doc_dir} COMPONENT dev)
 endif()
-# What lintian reports of the package that is not so (the files say why); it
-# is read only by lintian and is harmless in any other installed tree. The
-# override for karvo-case goes in only with karvo-case, or lintian reports it
-# unused.
+# What lintian reports of the package that is not so (the file says why); it
+# is read only by lintian and is harmless in any other installed tree.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides karvo_lintian_overrides)
-if(TARGET karvo-case)
-  file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides-case karvo_case_overrides)
-  string(APPEND karvo_lintian_overrides "${karvo_case_overrides}")
-endif()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package/lintian-overrides CONTENT "${karvo_lintian_overrides}" @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/package/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME karvo)

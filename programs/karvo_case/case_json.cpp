@@ -186,10 +186,16 @@ private:
     {
         std::string entry;
         for (std::size_t i = 0; i < open_.size(); ++i) {
-            if (open_[i].value->is_array())
-                entry += "[" + std::to_string(open_[i].value->size()) + "]";
-            else
-                entry += (entry.empty() ? "" : ".") + keys_[i];
+            // Appended piece by piece: g++ 12 at -O2 takes "[" + a temporary
+            // string for an overlapping copy and warns (-Wrestrict).
+            if (open_[i].value->is_array()) {
+                entry += '[';
+                entry += std::to_string(open_[i].value->size());
+                entry += ']';
+            } else {
+                if (!entry.empty()) entry += '.';
+                entry += keys_[i];
+            }
         }
         return entry;
     }
