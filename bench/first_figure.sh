@@ -13,12 +13,6 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 page=$(cd "$1" && pwd)
 runs=${2:-5}
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$page" >/dev/null 2>&1 </dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.2
-done
+source "$source_dir/web/tests/static_server.sh"
+serve_folder "$page" /dev/null
 node "$source_dir/web/bench/first_figure.mjs" --url "http://127.0.0.1:$port/" --runs "$runs"

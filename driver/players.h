@@ -9,13 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "curves/match_formats.h"
+
 enum class Players { men, women };
 
 // The file a program of the format whose calibration file is `fileName`
 // reads for `players`: "D502014" or "women/D502014".
 inline std::string calibrationFileFor(std::string_view fileName, Players players)
 {
-    return players == Players::women ? "women/" + std::string(fileName) : std::string(fileName);
+    if (players == Players::men) return std::string(fileName);
+    return std::string(womensCalibrationFolder) + "/" + std::string(fileName);
 }
 
 // The title screen's line that tells a women's run from a men's.

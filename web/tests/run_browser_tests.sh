@@ -24,14 +24,8 @@ cached=$(grep '^const pageFiles' "$page/sw.js" | grep -o "'[^']*'" | tr -d "'" |
 cmake -DFOLDER="$next" -DTEMPLATE="$source_dir/web/page/sw.js.in" "-DFILES=$cached" \
   -P "$source_dir/web/stamp_service_worker.cmake"
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/build-web/web" >"$work/server.log" 2>&1 </dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.2
-done
+source "$source_dir/web/tests/static_server.sh"
+serve_folder "$work/build-web/web" "$work/server.log"
 
 # Chromium keeps its settings and caches under the home folder: one here.
 mkdir -p "$work/home"

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "curves/match_formats.h"
+
 const char* const usageText =
     "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
     "commands:\n"
@@ -239,8 +241,10 @@ ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
          {std::pair{&options.dataDir, &defaults.dataDir}, std::pair{&options.outDir, &defaults.outDir},
           std::pair{&options.calibrationDir, &defaults.calibrationDir},
           std::pair{&options.plotsDir, &defaults.plotsDir}}) {
+        // The women's match data, calibration files and plots each sit in
+        // the folder the programs read the women's files from.
         if (*folder == *byDefault) {
-            *folder += "/women";
+            *folder += "/" + std::string(womensCalibrationFolder);
         }
     }
     // The women's later seasons: fewer matches were played before 2022.
