@@ -244,7 +244,8 @@ ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
         // The women's match data, calibration files and plots each sit in
         // the folder the programs read the women's files from.
         if (*folder == *byDefault) {
-            *folder += "/" + std::string(womensCalibrationFolder);
+            *folder += '/';
+            *folder += womensCalibrationFolder;
         }
     }
     // The women's later seasons: fewer matches were played before 2022.
