@@ -4,7 +4,6 @@
 import { ballsPerOver, calibrationFileOf, checkCase, emptyCase, formats, oversOfBalls, parseOvers, players } from './case_script.js';
 import { drawParChart } from './par_chart.js';
 import { caseToAddress, matchKeys, readAddress } from './case_address.js';
-import { fetchEngineCompressed } from './engine_fetch.js';
 import { keepOffline } from './offline.js';
 import { hiddenColumns, fillTable, watchMoreSign } from './par_tables.js';
 import { pageVersion } from './version.js';
@@ -13,7 +12,7 @@ const $ = (selector, root = document) => root.querySelector(selector);
 const touched = new Set();  // fields left once: their missing entries are shown
 const edited = {};  // field id -> when it was last typed in, to blame the entry just made
 let editCount = 0;
-let engine = null;  // the karvo-case module, once loaded
+let engine = null;  // the page's engine module, once loaded
 let updates = 0;  // counts the updates, so that only the latest is shown
 let downloadUrls = [];
 let pending = null;  // the check waiting for a pause in the typing
@@ -248,9 +247,10 @@ function fieldOf(entry) {
 // result; until it is entered the figures before the result (which do not
 // depend on it) are computed with none made and the result left out.
 async function computeOutcome(value) {
-  const answer = await engine.computeCase(value);
+  const calibration = calibrationFileOf(value);
+  const answer = await engine.computeCase(value, calibration);
   if (answer.error?.entry === 'team2Score' && value.team2Score === undefined) {
-    const figures = await engine.computeCase({ ...value, team2Score: 0 });
+    const figures = await engine.computeCase({ ...value, team2Score: 0 }, calibration);
     return figures.error ? { answer: figures, asksScore: true } : { answer: { ...figures, result: null }, asksScore: true };
   }
   return { answer, asksScore: Boolean(answer.result) };
@@ -266,7 +266,7 @@ async function showOutcome(c, check, current) {
   } catch (error) {
     if (current !== updates) return null;
     clearOutcome();
-    addAlert(`The calculator failed: ${error}`);
+    addAlert(error instanceof Error && /could not be loaded/.test(error.message) ? error.message : `The calculator failed: ${error}`);
     return { status: 'The calculator failed.', flags: {} };
   }
   if (current !== updates) return null;
@@ -563,12 +563,12 @@ function listen() {
   });
 }
 
-// The engine is the npm package karvo-case (its module and WebAssembly
-// beside the page), loaded after the page is drawn; one that cannot be
-// loaded is said so, with what to do.
+// The engine is the npm package karvo-case's, compiled for the page (its
+// module and WebAssembly beside the page, already on their way: the page
+// starts page_engine.js before this script); one that cannot be loaded is
+// said so, with what to do.
 async function loadEngine() {
-  fetchEngineCompressed();
-  const module = await import('./karvo_case.js');
+  const module = await import('./page_engine.js');
   await module.ready();
   return module;
 }

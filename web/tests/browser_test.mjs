@@ -22,13 +22,13 @@ import { tableCases } from './cases.mjs';
 import { caseJsonOfForm, casesOfInput } from './dialogue_cases.mjs';
 import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
-import { offlineAfterOneVisit, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
+import { offlineAfterOneVisit, updateThatNeverTakesOver, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
 import { addressParts, axeReports, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapTargets } from './current_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-for (const key of ['url', 'bin', 'work', 'transcripts', 'page', 'next'])
+for (const key of ['url', 'bin', 'work', 'transcripts', 'page', 'next', 'stuck'])
   if (!options[key]) throw new Error(`--${key} is required`);
 
 const targetMark = /The target score for Team-2 in|The target score for team-2 In/;
@@ -375,6 +375,7 @@ try {
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
 try {
   await withoutItsEngine(browser, options.url, options.page, check);
+  await updateThatNeverTakesOver(browser, options.page, options.stuck, check);
   await phoneWidths(browser, options.url, options.work, check);
   await desktopBeside(browser, options.url, options.work, check);
   await printChecks(browser, options.url, options.work, check);

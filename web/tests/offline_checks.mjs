@@ -108,6 +108,34 @@ export async function updateToNextBuild(context, folder, next, check) {
   console.log('ok: update from one build to the next');
 }
 
+// `stuck` is the next build with a worker that never takes over when asked
+// (as a browser may keep a newer worker waiting): the tab says so, and how to
+// go on, rather than wait without a word, and its half-typed entry is kept in
+// its address for the reload.
+export async function updateThatNeverTakesOver(browser, folder, stuck, check) {
+  const context = await browser.newContext();
+  const server = await serveFolder(folder);
+  const first = await context.newPage();
+  await first.goto(`${server.url}${linkedCase}`);
+  await ready(first);
+  await controlled(first);
+  server.folder = stuck;
+  const page = await context.newPage();
+  await page.goto(`${server.url}${linkedCase}`);
+  await ready(page);
+  await page.waitForSelector('#update-notice:not([hidden])', { timeout: 20000 });
+  await page.fill('#runs', '23');
+  await page.click('#update-now');
+  await page.waitForSelector('#page-state.problem', { timeout: 30000 }).catch(() => {});
+  const said = (await page.textContent('#page-state-text')).trim();
+  check(/has not taken over/.test(said) && /reload/.test(said), `update never taken over: the page says "${said}"`);
+  const address = await page.evaluate(() => location.search);
+  check(/[?&]r=23(&|$)/.test(address), `update never taken over: the half-typed runs are not in the address ${address}`);
+  await context.close();
+  await server.stop();
+  console.log('ok: a newer build that never takes over is said so');
+}
+
 // Opened from a folder, the page says in one sentence how to serve it; an
 // engine that cannot be loaded is said so, not left "Loading".
 export async function withoutItsEngine(browser, url, folder, check) {
@@ -116,12 +144,14 @@ export async function withoutItsEngine(browser, url, folder, check) {
   await page.goto(`file://${folder}/index.html`);
   const fromFolder = (await page.textContent('#page-state-text')).trim();
   check(/serve/.test(fromFolder) && fromFolder.split(/[.:] /).length <= 3, `from a folder: "${fromFolder}"`);
-  for (const file of ['karvo_case.js', 'karvo_case_engine.js', 'karvo_case_engine.wasm.gz']) {
+  for (const file of ['page_engine.js', 'karvo_page_engine.js.gz', 'karvo_page_engine.wasm.gz', 'D502014.gz']) {
     const blocked = await context.newPage();
     await blocked.route(`**/${file}`, (route) => route.abort());
-    await blocked.goto(url);
-    await blocked.waitForSelector('#page-state.problem', { timeout: 20000 }).catch(() => {});
-    const said = (await blocked.textContent('#page-state-text')).trim();
+    await blocked.goto(`${url}${linkedCase}`);
+    // The engine refused is said at the top of the page, the case's
+    // calibration file among the messages beside the figures.
+    await blocked.waitForSelector('#page-state.problem, #alerts p', { timeout: 20000 }).catch(() => {});
+    const said = `${await blocked.textContent('#page-state-text')} ${await blocked.locator('#alerts p').allTextContents()}`.trim();
     check(said.includes('could not be loaded'), `${file} blocked: the page says "${said}"`);
     await blocked.close();
   }

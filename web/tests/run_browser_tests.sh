@@ -24,6 +24,13 @@ cached=$(grep '^const pageFiles' "$page/sw.js" | grep -o "'[^']*'" | tr -d "'" |
 cmake -DFOLDER="$next" -DTEMPLATE="$source_dir/web/page/sw.js.in" "-DFILES=$cached" \
   -P "$source_dir/web/stamp_service_worker.cmake"
 
+# The same next build with a worker that never takes over when asked.
+stuck="$work/web-stuck"
+rm -rf "$stuck"
+cp -r "$next" "$stuck"
+sed -i "s/self\.skipWaiting()/void 'kept waiting'/" "$stuck/sw.js"
+grep -q "kept waiting" "$stuck/sw.js"
+
 source "$source_dir/web/tests/static_server.sh"
 serve_folder "$work/build-web/web" "$work/server.log"
 
@@ -31,4 +38,4 @@ serve_folder "$work/build-web/web" "$work/server.log"
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
   node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
-  --work "$work" --transcripts "$source_dir/tests/transcripts" --page "$page" --next "$next" </dev/null
+  --work "$work" --transcripts "$source_dir/tests/transcripts" --page "$page" --next "$next" --stuck "$stuck" </dev/null
