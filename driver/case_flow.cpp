@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "curves/cometd.h"
-#include "curves/target_rule.h"
+#include "case_core/case_so_far.h"
 #include "driver/calibration_search.h"
 #include "driver/dialogue_entries.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
 #include "first_innings/casec.h"
-#include "first_innings/first_innings_target.h"
 #include "ground/stop.h"
-#include "second_innings/between_innings_target.h"
 #include "second_innings/casea.h"
 #include "second_innings/caseb.h"
 
@@ -69,31 +66,30 @@ void showTitleScreen(const CaseContext& context)
     console.clearScreen();
 }
 
-constexpr std::string_view fewestOversMessage = "  Number of overs should be at least 1 ";
-
-// The overs each side was to receive, refused above the format's limit and,
-// since no innings can be valued without a ball to bowl, below one over.
-std::int32_t enterQuotaOvers(const CaseContext& context)
+// The overs each side was to receive, asked for until the case takes them.
+std::int32_t enterQuotaOvers(Console& console, const MatchFormat& format, CaseSoFar& game)
 {
-    Console& console = context.console;
     for (;;) {
         console.writeTextLine("      ");
         console.writeTextLine("  Input the number of overs (Each)");
-        console.blanks(2).text(context.format.quotaPromptText);
+        console.blanks(2).text(format.quotaPromptText);
         const std::int32_t overs = console.readInteger();
-        if (overs > context.format.facts.maxOvers) {
-            console.spacerLine();
-            console.writeTextLine(context.format.maxOversMessage);
-            if (CaseWatch* watch = console.watch()) watch->refused(context.format.maxOversMessage, console.readCount());
-            continue;
-        }
-        if (overs < 1) {
-            console.spacerLine();
-            console.writeTextLine(fewestOversMessage);
-            if (CaseWatch* watch = console.watch()) watch->refused(fewestOversMessage, console.readCount());
-            continue;
-        }
-        return overs;
+        const EntryCheck refused = game.enterOversEach(overs);
+        if (!refused) return overs;
+        console.spacerLine();
+        writeComplaintLines(console, refused->complaint);
+    }
+}
+
+// Team-1's total when its innings was not interrupted.
+void enterTeam1Total(Console& console, std::int32_t quotaOvers, CaseSoFar& game)
+{
+    for (;;) {
+        console.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
+        const float runs = console.readReal();
+        const EntryCheck refused = game.enterTeam1Runs(runs);
+        if (!refused) return;
+        complain(console, *refused);
     }
 }
 
@@ -129,26 +125,12 @@ bool interruptionWhileTeam2Batting(Console& console)
                              });
 }
 
-void showUninterruptedTarget(Console& console, const CaseValues& values, int width)
+void showUninterruptedTarget(Console& console, CaseSoFar& game)
 {
-    const std::int32_t overs = values.quotaBalls / ballsPerOver;
-    const std::int32_t balls = values.quotaBalls - ballsPerOver * overs;
-    const std::int32_t target = targetOfPar(values.parTotal);
+    game.setUninterruptedTarget();
     console.spacerLine();
     console.spacerLine();
-    console.lineBreak()
-        .blanks(2)
-        .text("The target score for Team-2 in ")
-        .field(overs, 2)
-        .text(" Overs & ")
-        .field(balls, 2)
-        .text(" Ball(s)= ")
-        .field(target, width)
-        .text(" Runs")
-        .lineBreak(3)
-        .endLine();
-    if (CaseWatch* watch = console.watch())
-        watch->target(TargetStep::uninterrupted, target, values.quotaBalls, console.lastShownLine());
+    console.lineBreak().text(game.outcome().targets.back().shown).lineBreak(3).endLine();
 }
 
 void showClosing(Console& console)
@@ -179,42 +161,27 @@ bool runOneCase(CaseContext& context)
     openParScoreFiles(context.files);
     showTitleScreen(context);
 
-    const std::int32_t quotaOvers = enterQuotaOvers(context);
-    // The quota and runs figure of the innings in question: team-1's, then
-    // team-2's once an interruption before the chase has cut them.
-    CaseValues values{ballsPerOver * quotaOvers, 0.0f};
+    CaseSoFar game(
+        context.format.facts, [&context]() -> const CalibrationTable& { return context.calibration.table(); },
+        context.curves, context.grid);
+    const std::int32_t quotaOvers = enterQuotaOvers(console, context.format, game);
     console.spacerLine();
 
-    if (interruptionWhileTeam1Batting(console)) {
-        const CalibrationTable& table = context.calibration.table();
-        deriveStartingCurves(table, context.curves);
-        values = casec(console, context.format, table, context.curves, values.quotaBalls);
-    } else {
-        for (;;) {
-            console.lineBreak(2)
-                .blanks(2)
-                .text("Total score made by Team-1 In ")
-                .field(quotaOvers, 2)
-                .text("  Overs->");
-            values.parTotal = console.readReal();
-            if (values.parTotal >= 0.0f) break;
-            complain(console, negativeRunsComplaint);
-        }
-        cometd(values.parTotal, values.quotaBalls, context.calibration.table(), context.curves);
-    }
-
-    const float quotaProgress = progressOfQuota(context.curves.progress, values.quotaBalls);
-    if (interruptionBeforeTeam2Bats(console))
-        values = casea(console, context.format, context.curves.progress, values, quotaProgress);
+    if (interruptionWhileTeam1Batting(console))
+        casec(console, context.format, game);
     else
-        showUninterruptedTarget(console, values, context.format.facts.targetWidths.uninterrupted);
+        enterTeam1Total(console, quotaOvers, game);
 
-    writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, values.quotaBalls,
-                       values.parTotal);
+    if (interruptionBeforeTeam2Bats(console))
+        casea(console, context.format, game);
+    else
+        showUninterruptedTarget(console, game);
+
+    writeParScoreFiles(console, context.files, game);
 
     if (interruptionWhileTeam2Batting(console)) {
         console.spacerLine();
-        caseb(console, context.format, context.files, context.grid, context.curves, values);
+        caseb(console, context.format, context.files, game);
     }
 
     showClosing(console);

@@ -3,20 +3,10 @@
 #include <string_view>
 
 #include "driver/dialogue_entries.h"
-#include "first_innings/first_innings_target.h"
 
 namespace {
 
-const char* const stoppageComplaint = "   Incorrect entry.....Please re-do";
-const char* const wicketsComplaint = "   Incorrect entry......Please re-do";
-const char* const rescheduleComplaint = "  Incorrect entry...........Please re-do";
-constexpr std::string_view noBallsMessage = "  An innings cut to 0 balls cannot be valued";
-// Both lines, for a watcher.
-constexpr std::string_view noBallsComplaint = "  An innings cut to 0 balls cannot be valued\n"
-                                              "  Incorrect entry...........Please re-do";
-
-// Only the total in balls is checked, so 14 overs and 8 balls are 92 balls.
-std::int32_t enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+void enterStoppagePoint(Console& console, CaseSoFar& game)
 {
     for (;;) {
         console.blanks(2)
@@ -26,26 +16,26 @@ std::int32_t enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::
             .text("at the time of interruption (eg. 14,0)->");
         const OversAndBalls point = readOversAndBalls(console);
         console.spacerLine();
-        if (stoppagePointAllowed(point.total(), quotaBalls, lastStopBalls))
-            return static_cast<std::int32_t>(point.total());
-        complain(console, stoppageComplaint);
+        const EntryCheck refused = game.enterTeam1StopPoint(point);
+        if (!refused) return;
+        complain(console, *refused);
     }
 }
 
-std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
+void enterWicketsLost(Console& console, CaseSoFar& game)
 {
     for (;;) {
         console.blanks(2).text("Number of wickets lost at interruption->");
         const std::int32_t wicketsLost = console.readInteger();
         console.writeTextLine("  ");
-        if (wicketsLostAllowed(wicketsLost, leastWickets)) return wicketsLost;
-        complain(console, wicketsComplaint);
+        const EntryCheck refused = game.enterTeam1Wickets(wicketsLost);
+        if (!refused) return;
+        complain(console, *refused);
     }
 }
 
 // The overs and balls as typed, which the target line shows unchanged.
-OversAndBalls enterRescheduling(Console& console, std::string_view promptText, std::int32_t quotaBalls,
-                                std::int32_t stopBalls)
+void enterRescheduling(Console& console, std::string_view promptText, CaseSoFar& game)
 {
     for (;;) {
         console.writeTextLine("  ");
@@ -56,18 +46,9 @@ OversAndBalls enterRescheduling(Console& console, std::string_view promptText, s
             .text(promptText);
         const OversAndBalls rescheduled = readOversAndBalls(console);
         console.spacerLine();
-        if (!reschedulingAllowed(rescheduled.total(), stopBalls, quotaBalls)) {
-            complain(console, rescheduleComplaint);
-            continue;
-        }
-        if (rescheduled.total() > 0) return rescheduled;
-        // Cut to no balls before a ball was bowled: there is no innings to
-        // value and so no target to set.
-        console.spacerLine();
-        console.writeTextLine(noBallsMessage);
-        console.writeTextLine(rescheduleComplaint);
-        console.spacerLine();
-        if (CaseWatch* watch = console.watch()) watch->refused(noBallsComplaint, console.readCount());
+        const EntryCheck refused = game.enterTeam1CutTo(rescheduled);
+        if (!refused) return;
+        complain(console, *refused);
     }
 }
 
@@ -83,51 +64,34 @@ bool furtherInterruption(Console& console)
 
 }  // namespace
 
-CaseValues casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
-                 std::int32_t startingQuota)
+void casec(Console& console, const MatchFormat& format, CaseSoFar& game)
 {
-    Team1Stoppages stoppages;
-    // The quota as scheduled now: each further interruption starts from the
-    // quota the one before cut the innings to.
-    std::int32_t quotaInForce = startingQuota;
-    std::int32_t lastStopBalls = 0;
-    std::int32_t wicketsLost = 0;
-    OversAndBalls lastRescheduling;
-
+    game.beginTeam1Stoppages();
     for (int line = 0; line < 3; ++line) console.writeTextLine("  ");
     for (;;) {
-        lastStopBalls = enterStoppagePoint(console, quotaInForce, lastStopBalls);
-        wicketsLost = enterWicketsLost(console, wicketsLost);
-        lastRescheduling = enterRescheduling(console, format.team1ReschedulePromptText, quotaInForce, lastStopBalls);
-        const Team1Stoppage stop = recordStoppage(lastStopBalls, quotaInForce, wicketsLost,
-                                                  static_cast<std::int32_t>(lastRescheduling.total()));
-        stoppages.records[static_cast<std::size_t>(stoppages.count++)] = stop;
-
-        if (stop.rescheduledBalls == stop.stopBalls) break;  // no ball left to bowl
-        if (stoppages.count == maxTeam1Stoppages) {
-            console.writeTextLine("  No further interruption can be entered (32 at most)");
+        enterStoppagePoint(console, game);
+        enterWicketsLost(console, game);
+        enterRescheduling(console, format.team1ReschedulePromptText, game);
+        if (game.team1InningsEnded()) break;  // no ball left to bowl
+        if (game.team1StoppagesFull()) {
+            console.writeTextLine(team1StoppagesFullMessage());
             console.writeTextLine("  ");
             break;
         }
         if (!furtherInterruption(console)) break;
-        quotaInForce = stop.rescheduledBalls;
     }
 
-    float runs = 0.0f;
     for (;;) {
         console.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
-        runs = console.readReal();
-        if (runs >= 0.0f) break;
-        complain(console, negativeRunsComplaint);
+        const float runs = console.readReal();
+        const EntryCheck refused = game.enterTeam1Runs(runs);
+        if (!refused) break;
+        complain(console, *refused);
     }
-    const SettledTarget settled = settleFirstInningsTarget(runs, stoppages, startingQuota, table, curves);
 
     for (int line = 0; line < 3; ++line) console.spacerLine();
-    writeTargetInOversAndBalls(console, lastRescheduling, settled.targetRuns, format.facts.targetWidths.firstInnings);
-    if (CaseWatch* watch = console.watch())
-        watch->target(TargetStep::firstInnings, settled.targetRuns, lastRescheduling.total(), console.lastShownLine());
+    console.text(game.outcome().targets.back().shown).endLine();
     console.spacerLine();
     console.spacerLine();
     console.waitForEnter(format.waitText);
-    return {settled.finalQuota, settled.adjustedScore};
 }

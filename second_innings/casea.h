@@ -1,15 +1,9 @@
 #pragma once
 // casea: an interruption between the innings, at the console. The overs
-// team-2 is given are asked for and its target is shown; team-2's quota and
-// the runs figure its par is scaled from are handed back for the rest of the
-// case.
+// team-2 is given are taken down into the case and its target is shown.
 
-#include <cstdint>
-
-#include "curves/scoring_curves.h"
-#include "driver/case_values.h"
+#include "case_core/case_so_far.h"
 #include "driver/console.h"
 #include "driver/match_format.h"
 
-CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, const CaseValues& team1,
-                 float quotaProgress);
+void casea(Console& console, const MatchFormat& format, CaseSoFar& game);

@@ -2,16 +2,10 @@
 
 #include "driver/par_tables.h"
 
-void writeRevisedParTables(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
-                           const ParRule& rule, const RevisedTableStart& start, bool freshQuota)
+void writeRevisedParTables(Console& console, ParScoreFiles& files, CaseSoFar& game, bool freshQuota)
 {
-    if (freshQuota) {
-        announceParScoreFiles(console);
-        clearParScores(grid, rule.quotaBalls);
-    }
-    fillRevisedParScores(grid, wickets, rule, start);
-    const ParTableTexts tables = revisedParTableTexts(grid, start.stopBalls, rule.quotaBalls);
+    if (freshQuota) announceParScoreFiles(console);
+    const ParTableTexts tables = game.layOutRevisedParTables(freshQuota);
     console.text(" ").endLine();
     writeParTables(files, tables);
-    if (CaseWatch* watch = console.watch()) watch->parTables(grid, start.stopBalls, rule.quotaBalls);
 }
