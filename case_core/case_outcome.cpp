@@ -4,19 +4,10 @@
 #include <utility>
 
 #include "case_core/case_so_far.h"
+#include "case_core/case_walk.h"
 #include "ground/stop.h"
 
 namespace {
-
-OversAndBalls oversAndBalls(const karvo::Overs& overs)
-{
-    return {overs.overs, overs.balls};
-}
-
-std::string stoppageEntry(int team, std::size_t index)
-{
-    return "team" + std::to_string(team) + "Stoppages[" + std::to_string(index) + "]";
-}
 
 // A case refused at an entry, thrown to end the walk at the first.
 struct Refused {
@@ -24,144 +15,137 @@ struct Refused {
     EntryRefusal refusal;
 };
 
-[[noreturn]] void refuse(const std::string& entry, EntryRefusal refusal)
+[[noreturn]] void refuse(std::string entry, EntryRefusal refusal)
 {
-    throw Refused{entry, std::move(refusal)};
+    throw Refused{std::move(entry), std::move(refusal)};
 }
 
-// The case's entries in the order the console asks for them.
-class CaseWalk {
+OversAndBalls oversAndBalls(const karvo::Overs& overs)
+{
+    return {overs.overs, overs.balls};
+}
+
+// The questions answered from a case handed over whole. An answer the case
+// does not take, or one the questions leave no room for, refuses the case;
+// each answer is noted down as the official would type it.
+class ValueQuestions : public CaseQuestions {
 public:
-    CaseWalk(const karvo::Case& match, CaseSoFar& game, TypedAnswers* typed) : match_(match), game_(game), typed_(typed)
+    ValueQuestions(const karvo::Case& match, TypedAnswers* typed) : match_(match), typed_(typed) {}
+
+    void titleScreen() override { type(""); }
+    std::int32_t oversEach() override { return typedAs(Entry::oversEach, 0, match_.oversEach); }
+    bool team1Interrupted() override { return yesNo(!match_.team1Stoppages.empty()); }
+    OversAndBalls team1StopPoint(int i) override
     {
+        team1Taken_ = static_cast<std::size_t>(i) + 1;
+        return typedAs(Entry::team1StopPoint, i, team1(i).at);
+    }
+    std::int32_t team1Wickets(int i) override { return typedAs(Entry::team1Wickets, i, team1(i).wickets); }
+    OversAndBalls team1CutTo(int i) override { return typedAs(Entry::team1CutTo, i, team1(i).cutTo); }
+    bool furtherTeam1Interruption() override { return yesNo(team1Taken_ < match_.team1Stoppages.size()); }
+    float team1Runs(bool, std::int32_t) override
+    {
+        type(typedRuns(match_.team1Runs), entryName(Entry::team1Runs));
+        return match_.team1Runs;
+    }
+    void team1TargetSeen() override { type(""); }
+    bool team2OversCut() override { return yesNo(match_.team2Overs.has_value()); }
+    std::int32_t team2Overs() override { return typedAs(Entry::team2Overs, 0, *match_.team2Overs); }
+    bool team2Interrupted() override { return yesNo(!match_.team2Stoppages.empty()); }
+    OversAndBalls team2StopPoint(int i) override
+    {
+        team2Taken_ = static_cast<std::size_t>(i) + 1;
+        return typedAs(Entry::team2StopPoint, i, team2(i).at);
+    }
+    std::int32_t team2Wickets(int i) override { return typedAs(Entry::team2Wickets, i, team2(i).wickets); }
+    OversAndBalls team2CutTo(int i) override
+    {
+        if (!team2(i).cutTo) refuse(entryName(Entry::team2CutTo, i), neededAtThisStoppage());
+        return typedAs(Entry::team2CutTo, i, *team2(i).cutTo);
+    }
+    std::int32_t penaltyRuns(int i) override
+    {
+        if (!team2(i).penaltyRuns) refuse(entryName(Entry::penaltyRuns, i), neededAtThisStoppage());
+        penaltyInForce_ = *team2(i).penaltyRuns;
+        penaltyEntry_ = entryName(Entry::penaltyRuns, i);
+        return typedAs(Entry::penaltyRuns, i, penaltyInForce_);
+    }
+    bool furtherTeam2Interruption() override { return yesNo(team2Taken_ < match_.team2Stoppages.size()); }
+    std::int64_t team2Score() override
+    {
+        if (!match_.team2Score) refuse(entryName(Entry::team2Score), scoreNeeded(playEnded_));
+        return typedAs(Entry::team2Score, 0, *match_.team2Score);
     }
 
-    void walk()
+    void refused(Entry entry, int stoppage, const EntryRefusal& refusal) override
     {
-        enter();  // the title screen waits for Enter
-        take("oversEach", std::to_string(match_.oversEach), game_.enterOversEach(match_.oversEach));
-        team1Innings();
-        answer(match_.team2Overs.has_value());
-        if (match_.team2Overs) {
-            take("team2Overs", std::to_string(*match_.team2Overs), game_.enterTeam2Overs(*match_.team2Overs));
-            game_.setBetweenInningsTarget();
-        } else {
-            game_.setUninterruptedTarget();
-        }
-        game_.layOutFirstParTables();
-        answer(!match_.team2Stoppages.empty());
-        if (match_.team2Stoppages.empty()) return;
-        const bool playEnded = team2Innings();
-        if (!game_.team2ScoreNeeded()) return;
-        if (!match_.team2Score) refuse("team2Score", scoreNeeded(playEnded));
-        take("team2Score", std::to_string(*match_.team2Score), game_.enterTeam2Score(*match_.team2Score));
+        refuse(entryName(entry, stoppage), refusal);
     }
+
+    void team1StoppagesClosed(bool full) override
+    {
+        if (team1Taken_ < match_.team1Stoppages.size())
+            refuse(stoppageName(Innings::team1, static_cast<int>(team1Taken_)),
+                   full ? team1StoppagesFull() : stoppageAfterTheEnd(Innings::team1));
+    }
+    void targetSet(const karvo::Target&) override {}
+    void firstParTables(const std::optional<ParTableTexts>&) override {}
+    void noOversToBat() override { refuse(stoppageName(Innings::team2, 0), ::noOversToBat()); }
+    void rescheduling(int i, bool cutToAsked, bool penaltyAsked) override
+    {
+        // At the last ball of the quota nothing is rescheduled: a cut to the
+        // overs bowled says the same, any other would be dropped unseen; and
+        // after a rescheduling the penalty total entered then stands.
+        const karvo::Team2Stoppage& stop = team2(i);
+        if (!cutToAsked && stop.cutTo && stop.cutTo->totalBalls() != stop.at.totalBalls())
+            refuse(entryName(Entry::team2CutTo, i),
+                   cutToAtTheLastBall(static_cast<std::int32_t>(stop.at.totalBalls())));
+        if (!penaltyAsked && stop.penaltyRuns && *stop.penaltyRuns != penaltyInForce_)
+            refuse(entryName(Entry::penaltyRuns, i), penaltyAtTheLastBall(penaltyInForce_, penaltyEntry_));
+    }
+    void team2PlayEnded() override
+    {
+        if (team2Taken_ < match_.team2Stoppages.size())
+            refuse(stoppageName(Innings::team2, static_cast<int>(team2Taken_)), stoppageAfterTheEnd(Innings::team2));
+    }
+    void revisedParTables(const ParTableTexts&, bool) override {}
+    void chaseOver(bool playEnded) override { playEnded_ = playEnded; }
+    void resultDeclared(const karvo::Result&) override {}
 
 private:
+    const karvo::Team1Stoppage& team1(int i) const { return match_.team1Stoppages[static_cast<std::size_t>(i)]; }
+    const karvo::Team2Stoppage& team2(int i) const { return match_.team2Stoppages[static_cast<std::size_t>(i)]; }
+
     void type(std::string text, std::string entry = "")
     {
         if (typed_) typed_->push_back({std::move(text), std::move(entry)});
     }
-    void enter() { type(""); }
-    void answer(bool yes) { type(yes ? "y" : "n"); }
-
-    // The entry's line is typed before it is checked, so that a refused
-    // case's lines end with it.
-    void take(const std::string& entry, std::string text, EntryCheck refused)
+    bool yesNo(bool yes)
     {
-        type(std::move(text), entry);
-        if (refused) refuse(entry, std::move(*refused));
+        type(yes ? "y" : "n");
+        return yes;
     }
-
-    void team1Innings()
+    template <class Whole>
+    Whole typedAs(Entry entry, int stoppage, Whole value)
     {
-        const auto& stoppages = match_.team1Stoppages;
-        answer(!stoppages.empty());
-        if (!stoppages.empty()) {
-            game_.beginTeam1Stoppages();
-            for (std::size_t i = 0; i < stoppages.size(); ++i) {
-                const std::string entry = stoppageEntry(1, i);
-                if (game_.team1InningsEnded()) refuse(entry, stoppageAfterTheEnd(Innings::team1));
-                if (game_.team1StoppagesFull()) refuse(entry, team1StoppagesFull());
-                if (i > 0) answer(true);  // a further interruption
-                const karvo::Team1Stoppage& stop = stoppages[i];
-                const OversAndBalls at = oversAndBalls(stop.at);
-                const OversAndBalls cutTo = oversAndBalls(stop.cutTo);
-                take(entry + ".at", typedOvers(at), game_.enterTeam1StopPoint(at));
-                take(entry + ".wickets", std::to_string(stop.wickets), game_.enterTeam1Wickets(stop.wickets));
-                take(entry + ".cutTo", typedOvers(cutTo), game_.enterTeam1CutTo(cutTo));
-            }
-            // Neither an ended innings nor a full list asks for a further one.
-            if (!game_.team1InningsEnded() && !game_.team1StoppagesFull()) answer(false);
-        }
-        take("team1Runs", typedRuns(match_.team1Runs), game_.enterTeam1Runs(match_.team1Runs));
-        if (!stoppages.empty()) enter();  // the target waits for Enter
+        type(std::to_string(value), entryName(entry, stoppage));
+        return value;
     }
-
-    // Team-2's innings, stoppage by stoppage; whether play ended at the last.
-    bool team2Innings()
+    OversAndBalls typedAs(Entry entry, int stoppage, const karvo::Overs& overs)
     {
-        if (!game_.beginTeam2Stoppages()) refuse(stoppageEntry(2, 0), noOversToBat());
-        const auto& stoppages = match_.team2Stoppages;
-        for (std::size_t i = 0; i < stoppages.size(); ++i) {
-            if (i > 0) answer(true);  // a further interruption
-            stoppage(i);
-            game_.reviseTeam2Target();
-            const bool further = i + 1 < stoppages.size();
-            if (game_.team2PlayEnded()) {
-                // Ended where it stopped: tables to the end of the quota in
-                // force, and no question of a further interruption.
-                if (further) refuse(stoppageEntry(2, i + 1), stoppageAfterTheEnd(Innings::team2));
-                game_.layOutRevisedParTables(false);
-                return true;
-            }
-            if (further) {
-                game_.carryOverTeam2Rule();
-                continue;
-            }
-            answer(false);
-            if (game_.team2StoppedAtLastBall()) return true;
-            game_.carryOverTeam2Rule();
-            game_.layOutRevisedParTables(true);
-            return false;
-        }
-        return false;
-    }
-
-    void stoppage(std::size_t i)
-    {
-        const std::string entry = stoppageEntry(2, i);
-        const karvo::Team2Stoppage& stop = match_.team2Stoppages[i];
-        const OversAndBalls at = oversAndBalls(stop.at);
-        take(entry + ".at", typedOvers(at), game_.enterTeam2StopPoint(at));
-        take(entry + ".wickets", std::to_string(stop.wickets), game_.enterTeam2Wickets(stop.wickets));
-        const Team2Asks asks = game_.team2Asks();
-        if (asks == Team2Asks::cutToAndPenalty) {
-            if (!stop.cutTo) refuse(entry + ".cutTo", neededAtThisStoppage());
-            const OversAndBalls cutTo = oversAndBalls(*stop.cutTo);
-            take(entry + ".cutTo", typedOvers(cutTo), game_.enterTeam2CutTo(cutTo));
-        } else if (stop.cutTo && stop.cutTo->totalBalls() != at.total()) {
-            // At the last ball of the quota nothing is rescheduled: a cut to
-            // the overs bowled says the same, any other would be dropped.
-            refuse(entry + ".cutTo", cutToAtTheLastBall(static_cast<std::int32_t>(at.total())));
-        }
-        if (asks != Team2Asks::nothing) {
-            if (!stop.penaltyRuns) refuse(entry + ".penaltyRuns", neededAtThisStoppage());
-            take(entry + ".penaltyRuns", std::to_string(*stop.penaltyRuns), game_.enterPenaltyRuns(*stop.penaltyRuns));
-            penaltyInForce_ = *stop.penaltyRuns;
-            penaltyEntry_ = entry + ".penaltyRuns";
-        } else if (stop.penaltyRuns && *stop.penaltyRuns != penaltyInForce_) {
-            // No penalty runs are asked for: the total entered before stands.
-            refuse(entry + ".penaltyRuns", penaltyAtTheLastBall(penaltyInForce_, penaltyEntry_));
-        }
+        const OversAndBalls typed = oversAndBalls(overs);
+        type(typedOvers(typed), entryName(entry, stoppage));
+        return typed;
     }
 
     const karvo::Case& match_;
-    CaseSoFar& game_;
     TypedAnswers* typed_;
+    std::size_t team1Taken_ = 0;  // stoppages entered so far
+    std::size_t team2Taken_ = 0;
     // The penalty total in force and the entry that gave it.
     std::int32_t penaltyInForce_ = 0;
     std::string penaltyEntry_;
+    bool playEnded_ = false;
 };
 
 }  // namespace
@@ -173,8 +157,9 @@ karvo::Answer computeOutcome(const karvo::Case& match, const FormatFacts& format
     ParScoreGrid grid;
     CaseSoFar game(
         format, [&table]() -> const CalibrationTable& { return table; }, curves, grid);
+    ValueQuestions questions(match, typed);
     try {
-        CaseWalk(match, game, typed).walk();
+        walkCase(game, questions);
     } catch (const Refused& refused) {
         return karvo::Refusal{refused.entry, refused.refusal.reason, plainComplaint(refused.refusal.complaint)};
     } catch (const StopProgram& stop) {

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "case_core/case_so_far.h"
+#include "case_core/case_walk.h"
 #include "driver/calibration_search.h"
-#include "driver/dialogue_entries.h"
+#include "driver/console_questions.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
-#include "first_innings/casec.h"
 #include "ground/stop.h"
-#include "second_innings/casea.h"
-#include "second_innings/caseb.h"
 
 namespace {
 
@@ -28,110 +26,6 @@ struct CaseContext {
     ScoringCurves curves{};
     ParScoreGrid grid{};
 };
-
-// The complaint after an answer that is neither yes nor no.
-constexpr std::string_view driverComplaintLines = "    Incorrect selection, Please redo\n"
-                                                  "  \n";
-
-void showTitleScreen(const CaseContext& context)
-{
-    Console& console = context.console;
-    const MatchFormat& format = context.format;
-    console.spacerLine();
-    console.writeTextLine("                    ***** WELCOME *****");
-    console.writeTextLine("        ---------------------------------------------");
-    console.writeTextLine("          The KARVO_SYSTEM for setting Target Scores");
-    console.writeTextLine(format.titleFormatLine);
-    console.writeTextLine("        ---------------------------------------------");
-    console.writeTextLine("        Scoring curves fitted to ball-by-ball records");
-    console.writeTextLine("        of real matches from Cricsheet (cricsheet.org)");
-    if (context.players == Players::women) console.writeTextLine(womensTitleLine(format.facts.calibrationFileName));
-    console.spacerLine();
-    console.writeTextLine("        Match data: Open Data Commons Attribution");
-    console.writeTextLine("        Licence (ODC-By 1.0)");
-    console.writeTextLine("     ");
-    console.writeTextLine(format.versionLine);
-    console.writeTextLine("  ");
-    console.writeTextLine(format.instructionsTitleLine);
-    console.writeTextLine(format.instructionsRuleLine);
-    console.writeTextLine("    This is an interactive programme. You have to just");
-    console.writeTextLine("    keep answering the questions coming on the monitor");
-    console.writeTextLine(format.formatLine);
-    console.writeTextLine(format.siblingProgramLine);
-    console.spacerLine();
-    console.writeTextLine(format.enterKeyLine);
-    console.writeTextLine("   [The mouse will not be active while executing this programme]");
-    console.writeTextLine("     ");
-    console.waitForEnter(format.waitText);
-    console.clearScreen();
-}
-
-// The overs each side was to receive, asked for until the case takes them.
-std::int32_t enterQuotaOvers(Console& console, const MatchFormat& format, CaseSoFar& game)
-{
-    for (;;) {
-        console.writeTextLine("      ");
-        console.writeTextLine("  Input the number of overs (Each)");
-        console.blanks(2).text(format.quotaPromptText);
-        const std::int32_t overs = console.readInteger();
-        const EntryCheck refused = game.enterOversEach(overs);
-        if (!refused) return overs;
-        console.spacerLine();
-        writeComplaintLines(console, refused->complaint);
-    }
-}
-
-// Team-1's total when its innings was not interrupted.
-void enterTeam1Total(Console& console, std::int32_t quotaOvers, CaseSoFar& game)
-{
-    for (;;) {
-        console.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
-        const float runs = console.readReal();
-        const EntryCheck refused = game.enterTeam1Runs(runs);
-        if (!refused) return;
-        complain(console, *refused);
-    }
-}
-
-bool interruptionWhileTeam1Batting(Console& console)
-{
-    return askYesNo(console, {
-                                 "   Is there any interruption \n",
-                                 "  while team-1 is batting (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-bool interruptionBeforeTeam2Bats(Console& console)
-{
-    return askYesNo(console, {
-                                 "  \n"
-                                 "   Is there any interruption \n",
-                                 "  before team-2 Start Batting (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-bool interruptionWhileTeam2Batting(Console& console)
-{
-    return askYesNo(console, {
-                                 "  \n"
-                                 "    Is there any interruption during\n",
-                                 "   the batting of team-2 (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-void showUninterruptedTarget(Console& console, CaseSoFar& game)
-{
-    game.setUninterruptedTarget();
-    console.spacerLine();
-    console.spacerLine();
-    console.lineBreak().text(game.outcome().targets.back().shown).lineBreak(3).endLine();
-}
 
 void showClosing(Console& console)
 {
@@ -159,30 +53,12 @@ bool runOneCase(CaseContext& context)
 {
     Console& console = context.console;
     openParScoreFiles(context.files);
-    showTitleScreen(context);
 
     CaseSoFar game(
         context.format.facts, [&context]() -> const CalibrationTable& { return context.calibration.table(); },
         context.curves, context.grid);
-    const std::int32_t quotaOvers = enterQuotaOvers(console, context.format, game);
-    console.spacerLine();
-
-    if (interruptionWhileTeam1Batting(console))
-        casec(console, context.format, game);
-    else
-        enterTeam1Total(console, quotaOvers, game);
-
-    if (interruptionBeforeTeam2Bats(console))
-        casea(console, context.format, game);
-    else
-        showUninterruptedTarget(console, game);
-
-    writeParScoreFiles(console, context.files, game);
-
-    if (interruptionWhileTeam2Batting(console)) {
-        console.spacerLine();
-        caseb(console, context.format, context.files, game);
-    }
+    ConsoleQuestions questions(console, context.format, context.files, context.players);
+    walkCase(game, questions);
 
     showClosing(console);
     return tryAnotherCase(console);

@@ -1,9 +1,10 @@
 #pragma once
-// casec: interruptions during team-1's innings, at the console. The stoppages
-// and the runs are taken down into the case and team-2's target is shown.
+// casec: interruptions during team-1's innings. Each stoppage is asked for,
+// its point, the wickets lost then and the overs the innings was cut to,
+// until the innings ends or no further one comes; then team-1's runs, and
+// team-2's target is set and shown.
 
+#include "case_core/case_questions.h"
 #include "case_core/case_so_far.h"
-#include "driver/console.h"
-#include "driver/match_format.h"
 
-void casec(Console& console, const MatchFormat& format, CaseSoFar& game);
+void casec(CaseSoFar& game, CaseQuestions& questions);

@@ -1,18 +1,12 @@
 #include "second_innings/casea.h"
 
-#include "driver/dialogue_entries.h"
+#include "case_core/ask_until_taken.h"
 
-void casea(Console& console, const MatchFormat& format, CaseSoFar& game)
+void casea(CaseSoFar& game, CaseQuestions& questions)
 {
-    for (;;) {
-        console.spacerLine();
-        console.blanks(2).text(format.team2OversPromptText);
-        const std::int32_t oversGiven = console.readInteger();
-        const EntryCheck refused = game.enterTeam2Overs(oversGiven);
-        if (!refused) break;
-        complain(console, *refused);
-    }
-    console.spacerLine();
+    askUntilTaken(
+        questions, Entry::team2Overs, 0, [&] { return questions.team2Overs(); },
+        [&](std::int32_t overs) { return game.enterTeam2Overs(overs); });
     game.setBetweenInningsTarget();
-    console.lineBreak().text(game.outcome().targets.back().shown).lineBreak(3).endLine();
+    questions.targetSet(game.outcome().targets.back());
 }

@@ -1,124 +1,74 @@
 #include "second_innings/caseb.h"
 
-#include "driver/dialogue_entries.h"
-#include "driver/par_tables.h"
-#include "second_innings/chase_result.h"
-#include "second_innings/revised_par_tables.h"
+#include "case_core/ask_until_taken.h"
 
 namespace {
 
-void enterPenaltyRuns(Console& console, CaseSoFar& game)
+// The stoppage's entries: its point, the wickets lost then and what its
+// rescheduling asks for.
+void enterStoppage(CaseSoFar& game, CaseQuestions& questions, int stoppage)
 {
-    for (;;) {
-        console.spacerLine();
-        console.writeTextLine("  Input TOTAL penalty runs SO FAR awarded to TEAM-1");
-        console.blanks(2).text("while team-2 is batting (0,5,10.......)->");
-        const std::int32_t penaltyRuns = console.readInteger();
-        console.writeTextLine("  ");
-        const EntryCheck refused = game.enterPenaltyRuns(penaltyRuns);
-        if (!refused) return;
-        complain(console, *refused);
-    }
+    askUntilTaken(
+        questions, Entry::team2StopPoint, stoppage, [&] { return questions.team2StopPoint(stoppage); },
+        [&](const OversAndBalls& at) { return game.enterTeam2StopPoint(at); });
+    askUntilTaken(
+        questions, Entry::team2Wickets, stoppage, [&] { return questions.team2Wickets(stoppage); },
+        [&](std::int32_t wickets) { return game.enterTeam2Wickets(wickets); });
+    const Team2Asks asks = game.team2Asks();
+    questions.rescheduling(stoppage, asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing);
+    if (asks == Team2Asks::cutToAndPenalty)
+        askUntilTaken(
+            questions, Entry::team2CutTo, stoppage, [&] { return questions.team2CutTo(stoppage); },
+            [&](const OversAndBalls& cutTo) { return game.enterTeam2CutTo(cutTo); });
+    if (asks != Team2Asks::nothing)
+        askUntilTaken(
+            questions, Entry::penaltyRuns, stoppage, [&] { return questions.penaltyRuns(stoppage); },
+            [&](std::int32_t penaltyRuns) { return game.enterPenaltyRuns(penaltyRuns); });
 }
 
-void enterStoppagePoint(Console& console, CaseSoFar& game)
+// When no runs are left to revise the chase is decided on team-2's score.
+void decideChase(CaseSoFar& game, CaseQuestions& questions, bool playEnded)
 {
-    for (;;) {
-        console.writeTextLine("  Number of overs & balls completed (separated by comma)");
-        console.blanks(2).text("at the time of interruption [eg. 10,3]->");
-        const OversAndBalls point = readOversAndBalls(console);
-        console.writeTextLine("  ");
-        const EntryCheck refused = game.enterTeam2StopPoint(point);
-        if (!refused) return;
-        complain(console, *refused);
-    }
-}
-
-void enterWicketsLost(Console& console, CaseSoFar& game)
-{
-    for (;;) {
-        console.blanks(2).text("Number of wickets lost at interruption->");
-        const std::int32_t wicketsLost = console.readInteger();
-        const EntryCheck refused = game.enterTeam2Wickets(wicketsLost);
-        if (!refused) return;
-        complain(console, *refused);
-    }
-}
-
-void enterRescheduling(Console& console, std::string_view promptText, CaseSoFar& game)
-{
-    console.spacerLine();
-    for (;;) {
-        console.writeTextLine("  Input the total number of overs,balls to which the match is rescheduled.");
-        console.blanks(2).text(promptText);
-        const OversAndBalls rescheduled = readOversAndBalls(console);
-        console.spacerLine();
-        const EntryCheck refused = game.enterTeam2CutTo(rescheduled);
-        if (!refused) break;
-        complain(console, *refused);
-    }
-    enterPenaltyRuns(console, game);
-}
-
-bool furtherInterruption(Console& console)
-{
-    return askYesNo(console, {
-                                 "   Is there any further interruption\n",
-                                 "  while team-2 is batting (y/n)->",
-                                 " \n",
-                                 "    Incorrect selection, Please re-do\n"
-                                 "  \n",
-                             });
+    questions.chaseOver(playEnded);
+    if (!game.team2ScoreNeeded()) return;
+    askUntilTaken(
+        questions, Entry::team2Score, 0, [&] { return questions.team2Score(); },
+        [&](std::int64_t score) { return game.enterTeam2Score(score); });
+    questions.resultDeclared(*game.outcome().result);
 }
 
 }  // namespace
 
-void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, CaseSoFar& game)
+void caseb(CaseSoFar& game, CaseQuestions& questions)
 {
-    openParScoreFiles(files);
-
     if (!game.beginTeam2Stoppages()) {
-        // Team-2 was given no overs: there is no innings to revise.
-        console.writeTextLine(noOversToBatMessage);
+        questions.noOversToBat();
         return;
     }
-    console.writeTextLine("  ");
-
-    for (;;) {
-        enterStoppagePoint(console, game);
-        enterWicketsLost(console, game);
-        switch (game.team2Asks()) {
-        case Team2Asks::cutToAndPenalty:
-            enterRescheduling(console, format.team2ReschedulePromptText, game);
-            break;
-        case Team2Asks::penaltyOnly:
-            enterPenaltyRuns(console, game);
-            break;
-        case Team2Asks::nothing:
-            break;
-        }
+    questions.team2StoppagesBegun();
+    for (int stoppage = 0;; ++stoppage) {
+        enterStoppage(game, questions, stoppage);
         game.reviseTeam2Target();
-        console.spacerLine();
-        console.text(game.outcome().targets.back().shown).endLine();
-        console.text(" ").endLine();
+        questions.targetSet(game.outcome().targets.back());
 
         if (game.team2PlayEnded()) {
             // Ended where it stopped: tables to the end of the quota in force.
-            writeRevisedParTables(console, files, game, false);
-            declareChaseResult(console, game);
+            questions.team2PlayEnded();
+            questions.revisedParTables(game.layOutRevisedParTables(false), false);
+            decideChase(game, questions, true);
             return;
         }
-        if (furtherInterruption(console)) {
+        if (questions.furtherTeam2Interruption()) {
             game.carryOverTeam2Rule();
             continue;
         }
         if (game.team2StoppedAtLastBall()) {
-            declareChaseResult(console, game);
+            decideChase(game, questions, true);
             return;
         }
         game.carryOverTeam2Rule();
-        writeRevisedParTables(console, files, game, true);
-        declareChaseResult(console, game);
+        questions.revisedParTables(game.layOutRevisedParTables(true), true);
+        decideChase(game, questions, false);
         return;
     }
 }
