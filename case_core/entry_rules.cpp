@@ -18,6 +18,7 @@ constexpr std::string_view team2StoppageComplaint = "   Incorrect entry......Ple
 constexpr std::string_view team2CutComplaint = "    Incorrect entry........Please re-do";
 constexpr std::string_view team2OversComplaint = "   Incorrect entry.....Please re-do";
 constexpr std::string_view negativeRunsComplaint = "   Runs cannot be fewer than 0......Please re-do";
+constexpr std::string_view negativeRunsReason = "runs cannot be fewer than 0";
 
 EntryRefusal refusal(std::string_view reason, std::string_view complaint)
 {
@@ -61,10 +62,6 @@ EntryCheck checkCutTo(Innings innings, std::int64_t cutBalls, std::int32_t stopB
         return refusal("an innings cut to 0 balls cannot be valued",
                        std::string(noBallsMessage) + "\n" + std::string(complaint));
     return std::nullopt;
-}
-
-namespace {
-constexpr std::string_view negativeRunsReason = "runs cannot be fewer than 0";
 }
 
 EntryCheck checkRuns(float runs)
