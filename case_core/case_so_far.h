@@ -4,8 +4,8 @@
 // moves the case on: a target is set as soon as its entries are in, par
 // tables are laid out when they are due, and the chase is decided on its
 // par. Everything shown is kept as the case's outcome, with the very lines
-// the console shows. Nothing here reads or writes: the console dialogue and
-// the case as a value both drive it.
+// the console shows. Nothing here reads or writes: the walk of a case's
+// questions drives it (case_core/case_walk.h), whoever answers them.
 //
 // The arithmetic throws StopProgram on figures it cannot work with, as the
 // programs stop on them.
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "case_core/entry_rules.h"
 #include "case_core/overs_and_balls.h"
@@ -96,8 +97,6 @@ public:
 
     const karvo::Outcome& outcome() const { return outcome_; }
     karvo::Outcome takeOutcome() { return std::move(outcome_); }
-    // The quota in balls of the innings in question.
-    std::int32_t quotaBalls() const { return quotaBalls_; }
 
 private:
     // The last rescheduling of team-2's innings, used again by a later
