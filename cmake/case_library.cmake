@@ -1,7 +1,6 @@
 # The case as a value (karvo/case.h): the library other software builds on.
-# It sits above the driver, turning a case into the console's answers and
-# running the programs' own dialogue in memory, with the shipped calibration
-# files built in so that a case needs no file.
+# It sits on the case core, beside the dialogue and not above it, with the
+# shipped calibration files built in so that a case needs no file.
 
 function(karvo_bytes_of file out)
   file(READ ${file} hex HEX)
@@ -22,8 +21,7 @@ configure_file(${CMAKE_SOURCE_DIR}/karvo/shipped_calibrations.cpp.in
 
 add_library(karvo STATIC
   karvo/case.cpp
-  karvo/case_answers.cpp
   ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp
 )
-target_link_libraries(karvo PUBLIC karvo_driver)
+target_link_libraries(karvo PUBLIC karvo_case_core)
 add_library(karvo::karvo ALIAS karvo)

@@ -13,11 +13,11 @@ set(karvo_library_dir ${CMAKE_INSTALL_LIBDIR})
 if(CMAKE_LIBRARY_ARCHITECTURE AND NOT karvo_library_dir MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
   string(APPEND karvo_library_dir /${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
-set(karvo_installed_libraries karvo karvo_driver karvo_dialogue karvo_arithmetic karvo_ground)
+set(karvo_installed_libraries karvo karvo_case_core karvo_arithmetic karvo_ground)
 
 target_include_directories(karvo PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 set_target_properties(karvo PROPERTIES EXPORT_NAME karvo)
-foreach(floor karvo_ground karvo_arithmetic karvo_dialogue karvo_driver)
+foreach(floor karvo_ground karvo_arithmetic karvo_case_core)
   set_target_properties(${floor} PROPERTIES EXPORT_NAME ${floor})
 endforeach()
 

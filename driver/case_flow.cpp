@@ -4,18 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "curves/cometd.h"
-#include "curves/target_rule.h"
+#include "case_core/case_so_far.h"
+#include "case_core/case_walk.h"
 #include "driver/calibration_search.h"
-#include "driver/dialogue_entries.h"
+#include "driver/console_questions.h"
 #include "driver/par_tables.h"
 #include "driver/standard_streams.h"
-#include "first_innings/casec.h"
-#include "first_innings/first_innings_target.h"
 #include "ground/stop.h"
-#include "second_innings/between_innings_target.h"
-#include "second_innings/casea.h"
-#include "second_innings/caseb.h"
 
 namespace {
 
@@ -31,125 +26,6 @@ struct CaseContext {
     ScoringCurves curves{};
     ParScoreGrid grid{};
 };
-
-// The complaint after an answer that is neither yes nor no.
-constexpr std::string_view driverComplaintLines = "    Incorrect selection, Please redo\n"
-                                                  "  \n";
-
-void showTitleScreen(const CaseContext& context)
-{
-    Console& console = context.console;
-    const MatchFormat& format = context.format;
-    console.spacerLine();
-    console.writeTextLine("                    ***** WELCOME *****");
-    console.writeTextLine("        ---------------------------------------------");
-    console.writeTextLine("          The KARVO_SYSTEM for setting Target Scores");
-    console.writeTextLine(format.titleFormatLine);
-    console.writeTextLine("        ---------------------------------------------");
-    console.writeTextLine("        Scoring curves fitted to ball-by-ball records");
-    console.writeTextLine("        of real matches from Cricsheet (cricsheet.org)");
-    if (context.players == Players::women) console.writeTextLine(womensTitleLine(format.facts.calibrationFileName));
-    console.spacerLine();
-    console.writeTextLine("        Match data: Open Data Commons Attribution");
-    console.writeTextLine("        Licence (ODC-By 1.0)");
-    console.writeTextLine("     ");
-    console.writeTextLine(format.versionLine);
-    console.writeTextLine("  ");
-    console.writeTextLine(format.instructionsTitleLine);
-    console.writeTextLine(format.instructionsRuleLine);
-    console.writeTextLine("    This is an interactive programme. You have to just");
-    console.writeTextLine("    keep answering the questions coming on the monitor");
-    console.writeTextLine(format.formatLine);
-    console.writeTextLine(format.siblingProgramLine);
-    console.spacerLine();
-    console.writeTextLine(format.enterKeyLine);
-    console.writeTextLine("   [The mouse will not be active while executing this programme]");
-    console.writeTextLine("     ");
-    console.waitForEnter(format.waitText);
-    console.clearScreen();
-}
-
-constexpr std::string_view fewestOversMessage = "  Number of overs should be at least 1 ";
-
-// The overs each side was to receive, refused above the format's limit and,
-// since no innings can be valued without a ball to bowl, below one over.
-std::int32_t enterQuotaOvers(const CaseContext& context)
-{
-    Console& console = context.console;
-    for (;;) {
-        console.writeTextLine("      ");
-        console.writeTextLine("  Input the number of overs (Each)");
-        console.blanks(2).text(context.format.quotaPromptText);
-        const std::int32_t overs = console.readInteger();
-        if (overs > context.format.facts.maxOvers) {
-            console.spacerLine();
-            console.writeTextLine(context.format.maxOversMessage);
-            if (CaseWatch* watch = console.watch()) watch->refused(context.format.maxOversMessage, console.readCount());
-            continue;
-        }
-        if (overs < 1) {
-            console.spacerLine();
-            console.writeTextLine(fewestOversMessage);
-            if (CaseWatch* watch = console.watch()) watch->refused(fewestOversMessage, console.readCount());
-            continue;
-        }
-        return overs;
-    }
-}
-
-bool interruptionWhileTeam1Batting(Console& console)
-{
-    return askYesNo(console, {
-                                 "   Is there any interruption \n",
-                                 "  while team-1 is batting (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-bool interruptionBeforeTeam2Bats(Console& console)
-{
-    return askYesNo(console, {
-                                 "  \n"
-                                 "   Is there any interruption \n",
-                                 "  before team-2 Start Batting (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-bool interruptionWhileTeam2Batting(Console& console)
-{
-    return askYesNo(console, {
-                                 "  \n"
-                                 "    Is there any interruption during\n",
-                                 "   the batting of team-2 (y/n)->",
-                                 "",
-                                 driverComplaintLines,
-                             });
-}
-
-void showUninterruptedTarget(Console& console, const CaseValues& values, int width)
-{
-    const std::int32_t overs = values.quotaBalls / ballsPerOver;
-    const std::int32_t balls = values.quotaBalls - ballsPerOver * overs;
-    const std::int32_t target = targetOfPar(values.parTotal);
-    console.spacerLine();
-    console.spacerLine();
-    console.lineBreak()
-        .blanks(2)
-        .text("The target score for Team-2 in ")
-        .field(overs, 2)
-        .text(" Overs & ")
-        .field(balls, 2)
-        .text(" Ball(s)= ")
-        .field(target, width)
-        .text(" Runs")
-        .lineBreak(3)
-        .endLine();
-    if (CaseWatch* watch = console.watch())
-        watch->target(TargetStep::uninterrupted, target, values.quotaBalls, console.lastShownLine());
-}
 
 void showClosing(Console& console)
 {
@@ -177,45 +53,12 @@ bool runOneCase(CaseContext& context)
 {
     Console& console = context.console;
     openParScoreFiles(context.files);
-    showTitleScreen(context);
 
-    const std::int32_t quotaOvers = enterQuotaOvers(context);
-    // The quota and runs figure of the innings in question: team-1's, then
-    // team-2's once an interruption before the chase has cut them.
-    CaseValues values{ballsPerOver * quotaOvers, 0.0f};
-    console.spacerLine();
-
-    if (interruptionWhileTeam1Batting(console)) {
-        const CalibrationTable& table = context.calibration.table();
-        deriveStartingCurves(table, context.curves);
-        values = casec(console, context.format, table, context.curves, values.quotaBalls);
-    } else {
-        for (;;) {
-            console.lineBreak(2)
-                .blanks(2)
-                .text("Total score made by Team-1 In ")
-                .field(quotaOvers, 2)
-                .text("  Overs->");
-            values.parTotal = console.readReal();
-            if (values.parTotal >= 0.0f) break;
-            complain(console, negativeRunsComplaint);
-        }
-        cometd(values.parTotal, values.quotaBalls, context.calibration.table(), context.curves);
-    }
-
-    const float quotaProgress = progressOfQuota(context.curves.progress, values.quotaBalls);
-    if (interruptionBeforeTeam2Bats(console))
-        values = casea(console, context.format, context.curves.progress, values, quotaProgress);
-    else
-        showUninterruptedTarget(console, values, context.format.facts.targetWidths.uninterrupted);
-
-    writeParScoreFiles(console, context.files, context.grid, context.curves.wickets, values.quotaBalls,
-                       values.parTotal);
-
-    if (interruptionWhileTeam2Batting(console)) {
-        console.spacerLine();
-        caseb(console, context.format, context.files, context.grid, context.curves, values);
-    }
+    CaseSoFar game(
+        context.format.facts, [&context]() -> const CalibrationTable& { return context.calibration.table(); },
+        context.curves, context.grid);
+    ConsoleQuestions questions(console, context.format, context.files, context.players);
+    walkCase(game, questions);
 
     showClosing(console);
     return tryAnotherCase(console);

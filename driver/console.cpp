@@ -15,7 +15,6 @@ void Console::flushBeforeRead()
     // target without a word.
     out_.flush();
     if (!out_) throw StopProgram(outputLostMessage);
-    ++readCount_;
     // The echo of the answer's Enter key ends the prompt's line.
     question_ = questionLines_ + questionLine_;
     questionLines_.clear();
@@ -27,12 +26,9 @@ void Console::put(std::string_view text)
     out_ << text;
     for (const char c : text) {
         if (c != '\n') {
-            lineSoFar_ += c;
             questionLine_ += c;
             continue;
         }
-        if (lineSoFar_.find_first_not_of(' ') != std::string::npos) lastShownLine_ = lineSoFar_;
-        lineSoFar_.clear();
         // An empty line parts one question from what came before it.
         if (questionLine_.find_first_not_of(' ') == std::string::npos)
             questionLines_.clear();
@@ -153,6 +149,5 @@ bool askYesNo(Console& console, const YesNoQuestion& question)
         if (answer == 'Y' || answer == 'y') return true;
         if (answer == 'N' || answer == 'n') return false;
         console.text(question.complaint);
-        if (CaseWatch* watch = console.watch()) watch->refused(question.complaint, console.readCount());
     }
 }

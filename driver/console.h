@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/case_watch.h"
 #include "ground/number_entry.h"
 
 // The stop when the dialogue cannot be written (a full disk, a closed
@@ -49,15 +48,6 @@ public:
 
     void waitForEnter(std::string_view waitText);
 
-    // Whoever watches the case's figures; none unless set.
-    void watchWith(CaseWatch* watch) { watch_ = watch; }
-    CaseWatch* watch() const { return watch_; }
-    // How many answers have been read so far.
-    int readCount() const { return readCount_; }
-    // The last line finished with something other than blanks on it, as
-    // written: a target or a result just shown, for whoever watches.
-    std::string_view lastShownLine() const { return lastShownLine_; }
-
 private:
     // Flushes the output and stops the program when it could not be written.
     void flushBeforeRead();
@@ -68,10 +58,6 @@ private:
 
     std::ostream& out_;
     NumberEntry entry_;
-    CaseWatch* watch_ = nullptr;
-    int readCount_ = 0;
-    std::string lineSoFar_;
-    std::string lastShownLine_;
     bool askAgain_ = false;
     // The question being asked: the lines written since the last read and
     // the last empty line, and the prompt's line so far.

@@ -16,7 +16,6 @@ struct MatchFormat {
     FormatFacts facts;
 
     // Texts, as shown (text lines get their leading blank from the console).
-    std::string_view maxOversMessage;
     std::string_view quotaPromptText;
     std::string_view titleFormatLine;
     std::string_view versionLine;
@@ -33,7 +32,6 @@ struct MatchFormat {
 
 inline constexpr MatchFormat odiFormat{
     .facts = odiFacts,
-    .maxOversMessage = "  Maximum number of overs should not exceed 50 ",
     .quotaPromptText = "When the match actually starts [50,48,45 etc.]->",
     .titleFormatLine = "            in Interrupted Cricket Matches (ODI).",
     .versionLine = "                  Version: September 2014",
@@ -50,7 +48,6 @@ inline constexpr MatchFormat odiFormat{
 
 inline constexpr MatchFormat t20Format{
     .facts = t20Facts,
-    .maxOversMessage = "  Maximum number of overs should not exceed 20 ",
     .quotaPromptText = "When the match actually starts [20,18,15 etc.]->",
     .titleFormatLine = "            in Interrupted Cricket Matches (T20).",
     .versionLine = "                 Version: September 2014",

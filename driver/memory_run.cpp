@@ -13,17 +13,14 @@ std::string MemoryRun::parFile(std::string_view name) const
     return file == parFiles.end() ? std::string() : file->second;
 }
 
-namespace {
-
-MemoryRun runWith(const MatchFormat& format, const std::string& typed,
-                  std::function<CalibrationTable()> loadCalibration, std::map<std::string, std::string> parFilesBefore,
-                  CaseWatch* watch)
+MemoryRun runInMemory(const MatchFormat& format, const std::string& typed,
+                      std::function<CalibrationTable()> loadCalibration,
+                      std::map<std::string, std::string> parFilesBefore)
 {
     std::istringstream in(typed);
     std::ostringstream out;
     std::ostringstream errors;
     Console console(in, out);
-    console.watchWith(watch);
     MemoryParScoreFiles files;
     files.files = std::move(parFilesBefore);
     CalibrationStore calibration(std::move(loadCalibration));
@@ -33,22 +30,6 @@ MemoryRun runWith(const MatchFormat& format, const std::string& typed,
     run.errors = errors.str();
     run.parFiles = std::move(files.files);
     return run;
-}
-
-}  // namespace
-
-MemoryRun runInMemory(const MatchFormat& format, const std::string& typed,
-                      std::function<CalibrationTable()> loadCalibration,
-                      std::map<std::string, std::string> parFilesBefore)
-{
-    return runWith(format, typed, std::move(loadCalibration), std::move(parFilesBefore), nullptr);
-}
-
-MemoryRun runWatched(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,
-                     CaseWatch& watch)
-{
-    return runWith(
-        format, typed, [&table] { return table; }, {}, &watch);
 }
 
 MemoryRun runInMemory(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,

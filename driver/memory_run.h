@@ -1,8 +1,8 @@
 #pragma once
 // A whole run of the case driver with neither console nor disk: what is
 // typed comes from a string, the console output and the error stream go to
-// strings, and PARBALL and PAROVER are kept in memory. The tests, the fuzz
-// targets and the web page all run cases this way.
+// strings, and PARBALL and PAROVER are kept in memory. The tests and the
+// fuzz targets run the dialogue this way.
 
 #include <functional>
 #include <map>
@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "curves/calibration_table.h"
-#include "driver/case_watch.h"
 #include "driver/match_format.h"
 
 struct MemoryRun {
@@ -30,11 +29,6 @@ struct MemoryRun {
 MemoryRun runInMemory(const MatchFormat& format, const std::string& typed,
                       std::function<CalibrationTable()> loadCalibration,
                       std::map<std::string, std::string> parFilesBefore = {});
-
-// One run with a table already in hand, its figures handed to `watch` as
-// the dialogue shows them.
-MemoryRun runWatched(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,
-                     CaseWatch& watch);
 
 // The same with a table already in hand.
 MemoryRun runInMemory(const MatchFormat& format, const std::string& typed, const CalibrationTable& table,

@@ -1,41 +1,17 @@
 #pragma once
-// PARBALL, with a row for every ball, and PAROVER, with a row for every
-// completed over, each row giving team-2's par for 0 to 9 wickets lost: the
-// text of both files laid out from the par score grid, and the driver's step
-// that announces them, fills the grid and writes them.
+// PARBALL and PAROVER at the console: the files readied and announced, and
+// the tables the case laid out written to them.
 
-#include <cstdint>
-#include <string>
-
-#include "curves/par_score_grid.h"
-#include "curves/scoring_curves.h"
+#include "case_core/case_so_far.h"
+#include "case_core/par_table_texts.h"
 #include "driver/console.h"
 #include "driver/par_files.h"
-
-// The lines of both files, each with its line end.
-std::string parHeadingLine();
-std::string wicketNumberRow(const ParScoreGrid& grid);
-std::string separatorLine();
-std::string parRow(const ParScoreGrid& grid, int ballCount);
-
-struct ParTableTexts {
-    std::string parBall;
-    std::string parOver;
-};
-
-// The case's first tables, balls 1 to `quotaBalls`: PAROVER has its wicket
-// numbers only when a completed over follows.
-ParTableTexts firstParTableTexts(const ParScoreGrid& grid, std::int32_t quotaBalls);
-// Revised tables from `fromBalls` to `toBalls`: both files start with the
-// heading, the wicket numbers and the separator.
-ParTableTexts revisedParTableTexts(const ParScoreGrid& grid, std::int32_t fromBalls, std::int32_t toBalls);
 
 void openParScoreFiles(ParScoreFiles& files);
 void announceParScoreFiles(Console& console);
 // Replaces both files' content by the tables.
 void writeParTables(ParScoreFiles& files, const ParTableTexts& tables);
 
-// Announces, fills the grid for balls 1 to quotaBalls and writes both files;
-// with no balls nothing is written and both files keep what they held.
-void writeParScoreFiles(Console& console, ParScoreFiles& files, ParScoreGrid& grid, const WicketParTable& wickets,
-                        std::int32_t quotaBalls, float parTotal);
+// Announces the case's first tables and writes both files; with no balls in
+// the quota nothing is written and both files keep what they held.
+void writeParScoreFiles(Console& console, ParScoreFiles& files, CaseSoFar& game);

@@ -1,16 +1,10 @@
 #pragma once
-// casec: interruptions during team-1's innings, at the console. The stoppages
-// and the runs are taken down and team-2's target is shown; team-1's
-// adjusted score and final quota are handed back for the rest of the case,
-// with the curves as the settling of the target left them.
+// casec: interruptions during team-1's innings. Each stoppage is asked for,
+// its point, the wickets lost then and the overs the innings was cut to,
+// until the innings ends or no further one comes; then team-1's runs, and
+// team-2's target is set and shown.
 
-#include <cstdint>
+#include "case_core/case_questions.h"
+#include "case_core/case_so_far.h"
 
-#include "curves/calibration_table.h"
-#include "curves/scoring_curves.h"
-#include "driver/case_values.h"
-#include "driver/console.h"
-#include "driver/match_format.h"
-
-CaseValues casec(Console& console, const MatchFormat& format, const CalibrationTable& table, ScoringCurves& curves,
-                 std::int32_t startingQuota);
+void casec(CaseSoFar& game, CaseQuestions& questions);

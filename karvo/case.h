@@ -149,7 +149,8 @@ Answer computeCase(const Case& match, std::string_view calibrationText);
 // in a line end (the title screen's Enter first, team-2's score last when the
 // programs ask for it), without the answer to the question for another case.
 // A women's case is typed to a program started with --women. Empty for a
-// case computeCase refuses.
+// case computeCase refuses. The lines are noted down as the case is computed
+// from its entries; nothing is computed from them.
 std::string consoleAnswers(const Case& match);
 
 std::string_view stepName(TargetStep step);

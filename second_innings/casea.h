@@ -1,15 +1,8 @@
 #pragma once
-// casea: an interruption between the innings, at the console. The overs
-// team-2 is given are asked for and its target is shown; team-2's quota and
-// the runs figure its par is scaled from are handed back for the rest of the
-// case.
+// casea: an interruption between the innings. The overs team-2 is given are
+// asked for, and its target in them is set and shown.
 
-#include <cstdint>
+#include "case_core/case_questions.h"
+#include "case_core/case_so_far.h"
 
-#include "curves/scoring_curves.h"
-#include "driver/case_values.h"
-#include "driver/console.h"
-#include "driver/match_format.h"
-
-CaseValues casea(Console& console, const MatchFormat& format, const ProgressCurve& progress, const CaseValues& team1,
-                 float quotaProgress);
+void casea(CaseSoFar& game, CaseQuestions& questions);

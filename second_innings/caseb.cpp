@@ -1,165 +1,74 @@
 #include "second_innings/caseb.h"
 
-#include <optional>
-
-#include "driver/dialogue_entries.h"
-#include "driver/par_tables.h"
-#include "second_innings/chase_result.h"
-#include "second_innings/revised_par_tables.h"
-#include "second_innings/revised_target.h"
+#include "case_core/ask_until_taken.h"
 
 namespace {
 
-const char* const stoppageComplaint = "   Incorrect entry......Please re-do";
-const char* const rescheduleComplaint = "    Incorrect entry........Please re-do";
-
-// The rescheduling last entered in this call, used again by a later stoppage
-// at the last ball of the quota, which asks for none.
-struct Rescheduling {
-    OversAndBalls typed;
-    std::int32_t rescheduledBalls = 0;
-    std::int32_t ballsToCome = 0;
-    std::int32_t penaltyRuns = 0;
-};
-
-std::int32_t enterPenaltyRuns(Console& console)
+// The stoppage's entries: its point, the wickets lost then and what its
+// rescheduling asks for.
+void enterStoppage(CaseSoFar& game, CaseQuestions& questions, int stoppage)
 {
-    for (;;) {
-        console.spacerLine();
-        console.writeTextLine("  Input TOTAL penalty runs SO FAR awarded to TEAM-1");
-        console.blanks(2).text("while team-2 is batting (0,5,10.......)->");
-        const std::int32_t penaltyRuns = console.readInteger();
-        console.writeTextLine("  ");
-        if (penaltyRuns >= 0) return penaltyRuns;
-        complain(console, negativeRunsComplaint);
-    }
+    askUntilTaken(
+        questions, Entry::team2StopPoint, stoppage, [&] { return questions.team2StopPoint(stoppage); },
+        [&](const OversAndBalls& at) { return game.enterTeam2StopPoint(at); });
+    askUntilTaken(
+        questions, Entry::team2Wickets, stoppage, [&] { return questions.team2Wickets(stoppage); },
+        [&](std::int32_t wickets) { return game.enterTeam2Wickets(wickets); });
+    const Team2Asks asks = game.team2Asks();
+    questions.rescheduling(stoppage, asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing);
+    if (asks == Team2Asks::cutToAndPenalty)
+        askUntilTaken(
+            questions, Entry::team2CutTo, stoppage, [&] { return questions.team2CutTo(stoppage); },
+            [&](const OversAndBalls& cutTo) { return game.enterTeam2CutTo(cutTo); });
+    if (asks != Team2Asks::nothing)
+        askUntilTaken(
+            questions, Entry::penaltyRuns, stoppage, [&] { return questions.penaltyRuns(stoppage); },
+            [&](std::int32_t penaltyRuns) { return game.enterPenaltyRuns(penaltyRuns); });
 }
 
-// Only the total in balls is checked, so 10 overs and 7 balls are 67 balls.
-OversAndBalls enterStoppagePoint(Console& console, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+// When no runs are left to revise the chase is decided on team-2's score.
+void decideChase(CaseSoFar& game, CaseQuestions& questions, bool playEnded)
 {
-    for (;;) {
-        console.writeTextLine("  Number of overs & balls completed (separated by comma)");
-        console.blanks(2).text("at the time of interruption [eg. 10,3]->");
-        const OversAndBalls point = readOversAndBalls(console);
-        console.writeTextLine("  ");
-        if (stoppagePointAllowed(point.total(), quotaBalls, lastStopBalls)) return point;
-        complain(console, stoppageComplaint);
-    }
-}
-
-std::int32_t enterWicketsLost(Console& console, std::int32_t leastWickets)
-{
-    for (;;) {
-        console.blanks(2).text("Number of wickets lost at interruption->");
-        const std::int32_t wicketsLost = console.readInteger();
-        if (wicketsLostAllowed(wicketsLost, leastWickets)) return wicketsLost;
-        complain(console, stoppageComplaint);
-    }
-}
-
-Rescheduling enterRescheduling(Console& console, std::string_view promptText, std::int32_t quotaBalls,
-                               std::int32_t stopBalls)
-{
-    console.spacerLine();
-    Rescheduling now;
-    for (;;) {
-        console.writeTextLine("  Input the total number of overs,balls to which the match is rescheduled.");
-        console.blanks(2).text(promptText);
-        now.typed = readOversAndBalls(console);
-        console.spacerLine();
-        if (reschedulingAllowed(now.typed.total(), stopBalls, quotaBalls)) {
-            now.rescheduledBalls = static_cast<std::int32_t>(now.typed.total());
-            now.ballsToCome = now.rescheduledBalls - stopBalls;
-            break;
-        }
-        complain(console, rescheduleComplaint);
-    }
-    now.penaltyRuns = enterPenaltyRuns(console);
-    return now;
-}
-
-void showRevisedTarget(Console& console, const OversAndBalls& rescheduled, std::int32_t revisedTarget, int width)
-{
-    console.spacerLine();
-    writeTargetInOversAndBalls(console, rescheduled, revisedTarget, width);
-    console.text(" ").endLine();
-}
-
-bool furtherInterruption(Console& console)
-{
-    return askYesNo(console, {
-                                 "   Is there any further interruption\n",
-                                 "  while team-2 is batting (y/n)->",
-                                 " \n",
-                                 "    Incorrect selection, Please re-do\n"
-                                 "  \n",
-                             });
+    questions.chaseOver(playEnded);
+    if (!game.team2ScoreNeeded()) return;
+    askUntilTaken(
+        questions, Entry::team2Score, 0, [&] { return questions.team2Score(); },
+        [&](std::int64_t score) { return game.enterTeam2Score(score); });
+    questions.resultDeclared(*game.outcome().result);
 }
 
 }  // namespace
 
-void caseb(Console& console, const MatchFormat& format, ParScoreFiles& files, ParScoreGrid& grid,
-           const ScoringCurves& curves, const CaseValues& chase)
+void caseb(CaseSoFar& game, CaseQuestions& questions)
 {
-    openParScoreFiles(files);
-
-    if (chase.quotaBalls < 1) {
-        // Team-2 was given no overs: there is no innings to revise.
-        console.writeTextLine("  Team-2 has no overs to bat: there is no target to revise.");
+    if (!game.beginTeam2Stoppages()) {
+        questions.noOversToBat();
         return;
     }
+    questions.team2StoppagesBegun();
+    for (int stoppage = 0;; ++stoppage) {
+        enterStoppage(game, questions, stoppage);
+        game.reviseTeam2Target();
+        questions.targetSet(game.outcome().targets.back());
 
-    ParRule rule{chase.quotaBalls, chase.parTotal, 0.0f, 0.0f};
-    std::int32_t wicketsLost = 0;
-    std::int32_t lastStopBalls = 0;
-    std::optional<Rescheduling> last;
-    console.writeTextLine("  ");
-
-    for (;;) {
-        const OversAndBalls point = enterStoppagePoint(console, rule.quotaBalls, lastStopBalls);
-        const auto stopBalls = static_cast<std::int32_t>(point.total());
-        lastStopBalls = stopBalls;
-        wicketsLost = enterWicketsLost(console, wicketsLost);
-
-        const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
-        if (rule.quotaBalls == stopBalls) {
-            // Stopped at the last ball of the quota: nothing to reschedule, and
-            // the penalty total stands as last entered. At a first stoppage
-            // there is none yet: the innings counts as ended where it stopped
-            // and the penalty total is asked for, so none is lost.
-            if (!last) last = Rescheduling{point, stopBalls, 0, enterPenaltyRuns(console)};
-        } else {
-            last = enterRescheduling(console, format.team2ReschedulePromptText, rule.quotaBalls, stopBalls);
-        }
-        const RevisedChaseTarget revised =
-            reviseChaseTarget(curves.progress, rule, at, stopBalls, last->ballsToCome, last->penaltyRuns);
-        showRevisedTarget(console, last->typed, revised.revisedTarget, format.facts.targetWidths.chase);
-        if (CaseWatch* watch = console.watch())
-            watch->target(TargetStep::chase, revised.revisedTarget, last->typed.total(), console.lastShownLine());
-
-        const RevisedTableStart tableStart{stopBalls, wicketsLost, last->penaltyRuns};
-        const auto carryOver = [&] {
-            rule = carryOverRule(curves.wickets, at, revised, stopBalls, wicketsLost, last->rescheduledBalls);
-        };
-
-        if (last->ballsToCome == 0) {
+        if (game.team2PlayEnded()) {
             // Ended where it stopped: tables to the end of the quota in force.
-            writeRevisedParTables(console, files, grid, curves.wickets, rule, tableStart, false);
-            declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
+            questions.team2PlayEnded();
+            questions.revisedParTables(game.layOutRevisedParTables(false), false);
+            decideChase(game, questions, true);
             return;
         }
-        if (furtherInterruption(console)) {
-            carryOver();
+        if (questions.furtherTeam2Interruption()) {
+            game.carryOverTeam2Rule();
             continue;
         }
-        if (stopBalls == last->rescheduledBalls) {
-            declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
+        if (game.team2StoppedAtLastBall()) {
+            decideChase(game, questions, true);
             return;
         }
-        carryOver();
-        writeRevisedParTables(console, files, grid, curves.wickets, rule, tableStart, true);
-        declareChaseResult(console, revised.revisedRemainder, revised.revisedTarget);
+        game.carryOverTeam2Rule();
+        questions.revisedParTables(game.layOutRevisedParTables(true), true);
+        decideChase(game, questions, false);
         return;
     }
 }

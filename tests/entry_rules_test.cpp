@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/dialogue_entries.h"
+#include "case_core/entry_rules.h"
 
 namespace {
 

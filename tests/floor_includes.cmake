@@ -1,19 +1,21 @@
-# Checks that the floors only look down: no file of the ground floor or of
-# the arithmetic includes a header of the dialogue or of the driver. One
-# include root serves every library, so the link lines alone would let an
-# arithmetic file include a header-only dialogue header and still build.
+# Checks that the floors only look down. The ground and the arithmetic include
+# nothing of the floors above them; the case core (the case as a value, no
+# console) includes neither the dialogue and driver nor the library built on
+# it; the library and the dialogue stand side by side on the core and
+# neither includes the other. One include root serves every library, so the
+# link lines alone would let a lower file include a header-only upper header
+# and still build.
 #
-#   -DROOT=<source tree> -DLOWER=<sources of the ground and arithmetic
-#   libraries> -DUPPER=<sources of the dialogue and driver libraries>, each
-#   list joined with "|"
+#   -DROOT=<source tree>, and each floor's library sources joined with "|":
+#   -DLOWER=<ground and arithmetic> -DCORE=<case core> -DLIBRARY=<the library>
+#   -DUPPER=<dialogue and driver>
 #
 # A floor's files are its libraries' sources and the headers beside them;
-# the ground and curves folders hold lower headers only, driver/ upper ones.
+# ground/ and curves/ hold lower headers only, case_core/ core ones (with the
+# public header karvo/case.h, the case's value types, which the core fills),
+# karvo/ the library's and driver/ upper ones.
 
 cmake_minimum_required(VERSION 3.20)
-
-string(REPLACE "|" ";" lower_sources "${LOWER}")
-string(REPLACE "|" ";" upper_sources "${UPPER}")
 
 function(karvo_relative out path)
   if(NOT IS_ABSOLUTE "${path}")
@@ -23,10 +25,12 @@ function(karvo_relative out path)
   set(${out} "${relative}" PARENT_SCOPE)
 endfunction()
 
-# The files of a floor: each source and the header beside it.
-function(karvo_floor_files out)
+# The files of a floor: each source and the header beside it, and the
+# headers of the folders given.
+function(karvo_floor_files out sources)
+  string(REPLACE "|" ";" sources "${sources}")
   set(files "")
-  foreach(source IN LISTS ARGN)
+  foreach(source IN LISTS sources)
     karvo_relative(relative "${source}")
     list(APPEND files "${relative}")
     string(REGEX REPLACE "\\.cpp$" ".h" header "${relative}")
@@ -34,38 +38,58 @@ function(karvo_floor_files out)
       list(APPEND files "${header}")
     endif()
   endforeach()
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB headers RELATIVE "${ROOT}" "${ROOT}/${pattern}")
+    list(APPEND files ${headers})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  if(NOT files)
+    message(FATAL_ERROR "No files to check: the lists of sources did not arrive")
+  endif()
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()
 
-karvo_floor_files(lower_files ${lower_sources})
-file(GLOB lower_headers RELATIVE "${ROOT}" "${ROOT}/ground/*.h" "${ROOT}/curves/*.h")
-list(APPEND lower_files ${lower_headers})
-list(REMOVE_DUPLICATES lower_files)
-
-karvo_floor_files(upper_files ${upper_sources})
-file(GLOB upper_headers RELATIVE "${ROOT}" "${ROOT}/driver/*.h")
-list(APPEND upper_files ${upper_headers})
-list(FILTER upper_files INCLUDE REGEX "\\.h$")
-list(REMOVE_DUPLICATES upper_files)
-
-if(NOT lower_files OR NOT upper_files)
-  message(FATAL_ERROR "No files to check: the lists of sources did not arrive")
-endif()
+karvo_floor_files(lower "${LOWER}" "ground/*.h" "curves/*.h")
+karvo_floor_files(core "${CORE}" "case_core/*.h")
+list(APPEND core karvo/case.h)
+karvo_floor_files(library "${LIBRARY}" "karvo/*.h")
+list(REMOVE_ITEM library karvo/case.h)
+karvo_floor_files(upper "${UPPER}" "driver/*.h")
+# Only headers can be included.
+foreach(floor core library upper)
+  set(${floor}_headers ${${floor}})
+  list(FILTER ${floor}_headers INCLUDE REGEX "\\.h$")
+endforeach()
 
 set(faults "")
-foreach(file IN LISTS lower_files)
-  file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-  foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
-    if(included IN_LIST upper_files)
-      list(APPEND faults "${file} includes ${included}")
-    endif()
+set(checked 0)
+# The files of `floor` include none of the headers of the floors named after it.
+function(karvo_check floor)
+  foreach(file IN LISTS ${floor})
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+      foreach(above IN LISTS ARGN)
+        if(included IN_LIST ${above}_headers)
+          list(APPEND faults "${file} (${floor}) includes ${included} (${above})")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
-endforeach()
+  list(LENGTH ${floor} count)
+  math(EXPR total "${checked} + ${count}")
+  set(checked ${total} PARENT_SCOPE)
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
+karvo_check(lower core library upper)
+karvo_check(core library upper)
+karvo_check(library upper)
+karvo_check(upper library)
 
 if(faults)
   list(JOIN faults "\n  " faults)
-  message(FATAL_ERROR "A lower floor reaches up into the dialogue or the driver:\n  ${faults}")
+  message(FATAL_ERROR "A floor reaches up or across:\n  ${faults}")
 endif()
-list(LENGTH lower_files checked)
-message(STATUS "${checked} files of the ground and the arithmetic include nothing above them")
+message(STATUS "${checked} files of the ground, the arithmetic, the case core, the library and the dialogue include "
+               "nothing above or beside them")
