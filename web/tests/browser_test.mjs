@@ -1,25 +1,25 @@
-// The page in Chromium against the console programs: each case is typed
-// into the form and the same answers are given to karvo50/karvo20; the
-// target lines, the result and the downloaded PARBALL and PAROVER must be
-// the programs' own, byte for byte. Then the address round trip (a link
+// The page in Chromium against the programs: each case is typed into the
+// form and the same case is given to karvo-case, whose lines and files are
+// the console programs' own (the library's tests feed its cases to karvo50
+// and karvo20); the target lines, the result and the downloaded PARBALL and
+// PAROVER must be theirs, byte for byte. Then the address round trip (a link
 // reproduces the case; back and forward work), a refused entry and what the
 // page says beside the figures (a notice, a score awaited), women's cases
-// against karvo50 --women, karvo20 --women and karvo-case; then the
+// against karvo-case's women's cases and its men's; then the
 // page offline and updated (offline_checks.mjs), at phone and desktop widths
 // (layout_checks.mjs), the warnings and refusals the page adds to the
 // console's rules (entry_checks.mjs) and the printed sheet (print_checks.mjs).
 //
 // node browser_test.mjs --url http://127.0.0.1:PORT/ --bin BUILD/bin
-//                       --work SCRATCH --transcripts tests/transcripts
-//                       --page PAGE_FOLDER --next NEXT_BUILD_FOLDER
+//                       --work SCRATCH --page PAGE_FOLDER
+//                       --next NEXT_BUILD_FOLDER --stuck STUCK_BUILD_FOLDER
 
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { readFileSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { tableCases } from './cases.mjs';
-import { caseJsonOfForm, casesOfInput } from './dialogue_cases.mjs';
+import { caseJsonOfForm, formCases } from './cases.mjs';
 import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateThatNeverTakesOver, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
@@ -28,23 +28,23 @@ import { addressParts, axeReports, desktopPanel, figuresOfTheCaseAsEntered, noth
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-for (const key of ['url', 'bin', 'work', 'transcripts', 'page', 'next', 'stuck'])
+for (const key of ['url', 'bin', 'work', 'page', 'next', 'stuck'])
   if (!options[key]) throw new Error(`--${key} is required`);
 
-const targetMark = /The target score for Team-2 in|The target score for team-2 In/;
-const resultMark = /Team-1 wins by|Team-2 wins by|IT IS A TIE/;
+// ---- the programs -------------------------------------------------------------
 
-// ---- the console programs ---------------------------------------------------
-
-function consoleRun(overs, lines, scratch, args = []) {
-  rmSync(scratch, { recursive: true, force: true });
-  mkdirSync(scratch, { recursive: true });
-  const program = resolve(options.bin, overs === 50 ? 'karvo50' : 'karvo20');
-  const input = [...lines, 'n'].map((l) => l + '\n').join('');
-  const stdout = execFileSync(program, args, { cwd: scratch, input, encoding: 'latin1' });
-  const read = (name) => (existsSync(join(scratch, name)) ? readFileSync(join(scratch, name)) : Buffer.alloc(0));
-  const pick = (mark) => stdout.split('\n').filter((l) => mark.test(l));
-  return { targets: pick(targetMark), results: pick(resultMark), parBall: read('PARBALL'), parOver: read('PAROVER') };
+// What the programs show and write for a form's case: the target lines, the
+// result line and the par files, as karvo-case gives them.
+function programRun(form, players) {
+  const outcome = JSON.parse(execFileSync(resolve(options.bin, 'karvo-case'), [],
+    { input: JSON.stringify(caseJsonOfForm(form, players)), encoding: 'latin1' }));
+  if (outcome.error) throw new Error(`karvo-case refuses ${JSON.stringify(form)}: ${JSON.stringify(outcome.error)}`);
+  return {
+    targets: outcome.targets.map((t) => t.shown),
+    results: outcome.result ? [outcome.result.shown] : [],
+    parBall: Buffer.from(outcome.parBall, 'latin1'),
+    parOver: Buffer.from(outcome.parOver, 'latin1'),
+  };
 }
 
 // ---- the page ----------------------------------------------------------------
@@ -109,8 +109,8 @@ async function pageFigures(page) {
   return { targets, results, alerts, sheet };
 }
 
-async function compareCase(context, name, overs, form, lines, index) {
-  const expected = consoleRun(overs, lines, join(options.work, 'console', String(index)));
+async function compareCase(context, name, form, index) {
+  const expected = programRun(form);
   const page = await openPage(context);
   await fillForm(page, form, index % 2 === 1);
   const shown = await pageFigures(page);
@@ -135,10 +135,7 @@ async function compareCase(context, name, overs, form, lines, index) {
 
 async function addressRoundTrip(context) {
   const page = await openPage(context);
-  const form = tableCases.find((c) => c.name === 'odi all three');
-  const { casesOfLines } = { casesOfLines: (lines) => casesOfInput(lines.join('\n') + '\n', 50) };
-  const [{ form: filled }] = casesOfLines(form.lines);
-  await fillForm(page, filled, true);
+  await fillForm(page, formCases.find((c) => c.name === 'odi all three'), true);
   const before = await pageFigures(page);
   const link = page.url();
   check(new URL(link).search.includes('a=30.0_2_44.0'), `address: team-1's stoppage not in ${link}`);
@@ -228,8 +225,8 @@ async function besideTheFigures(context) {
   check(alerts.includes('No further interruption can be entered (32 at most)'), `32 stoppages: alerts ${JSON.stringify(alerts)}`);
   await page.close();
 
-  const lines = ['', '20', 'n', '165', 'n', 'y', '12,0', '4', '12,0', '0', '90'];
-  const expected = consoleRun(20, lines, join(options.work, 'console', 'waiting'));
+  const expected = programRun({ format: 20, quota: '20', runs: '165', team2Overs: '', score: '90', team1: [],
+    team2: [{ stop: '12,0', wickets: '4', cut: '12,0', penalty: '0' }] });
   page = await openPage(context, '?f=20&q=20&r=165&c=12.0_4_12.0_0');
   const waiting = await pageFigures(page);
   check(JSON.stringify(waiting.targets) === JSON.stringify(expected.targets) && waiting.results.length === 0,
@@ -249,44 +246,34 @@ async function besideTheFigures(context) {
 
 // ---- women's cases ---------------------------------------------------------
 
-// A women's case typed with "Women's" chosen gives karvo50 --women's (or
-// karvo20 --women's) target lines, result, PARBALL and PAROVER, and
-// karvo-case's for the same case with "players": "women"; never the men's.
+// A women's case typed with "Women's" chosen gives the target lines, result,
+// PARBALL and PAROVER of karvo-case's same case with "players": "women" (the
+// women's calibration, as karvo50 --women and karvo20 --women); never the
+// men's.
 // The choice is kept in the address through a reload, and the printed sheet
 // names the women's calibration.
 const womensCaseNames = ['odi all three', 'odi team-2 two stops, play goes on', 't20 team-2 ended at the stop with penalty runs',
   't20 team-1 cut twice'];
 
-function karvoCase(json) {
-  const output = execFileSync(resolve(options.bin, 'karvo-case'), [], { input: JSON.stringify(json), encoding: 'latin1' });
-  return JSON.parse(output);
-}
-
 async function womensCases(context) {
   const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
   for (const [i, name] of womensCaseNames.entries()) {
     const what = `women's, ${name}`;
-    const c = cases.find((k) => k.name === name);
-    const expected = consoleRun(c.overs, c.lines, join(options.work, 'console', `women-${i}`), ['--women']);
-    const men = consoleRun(c.overs, c.lines, join(options.work, 'console', `men-${i}`));
+    const c = formCases.find((k) => k.name === name);
+    const expected = programRun(c, 'women');
+    const men = programRun(c);
     check(!expected.parBall.equals(men.parBall), `${what}: the women's PARBALL is the men's`);
-    const command = karvoCase(caseJsonOfForm(c.form, 'women'));
-    const commandTargets = command.targets.map((t) => t.shown);
-    const commandResults = command.result ? [command.result.shown] : [];
 
     const page = await openPage(context);
-    await fillForm(page, { ...c.form, players: 'women' }, i % 2 === 1);
+    await fillForm(page, { ...c, players: 'women' }, i % 2 === 1);
     const shown = await pageFigures(page);
     check(same(shown.targets, expected.targets),
-      `${what}: targets ${JSON.stringify(shown.targets)} instead of --women's ${JSON.stringify(expected.targets)}`);
-    check(same(shown.targets, commandTargets),
-      `${what}: targets ${JSON.stringify(shown.targets)} instead of karvo-case's ${JSON.stringify(commandTargets)}`);
-    check(same(shown.results, expected.results) && same(shown.results, commandResults),
+      `${what}: targets ${JSON.stringify(shown.targets)} instead of the women's ${JSON.stringify(expected.targets)}`);
+    check(same(shown.results, expected.results),
       `${what}: result ${JSON.stringify(shown.results)} instead of ${JSON.stringify(expected.results)}`);
     if (check(shown.sheet, `${what}: no par sheet`)) {
       const parBall = await download(page, '#download-parball');
-      check(parBall.equals(expected.parBall), `${what}: downloaded PARBALL differs from karvo${c.overs} --women's`);
-      check(parBall.toString('latin1') === command.parBall, `${what}: downloaded PARBALL differs from karvo-case's`);
+      check(parBall.equals(expected.parBall), `${what}: downloaded PARBALL differs from the women's`);
       check((await download(page, '#download-parover')).equals(expected.parOver), `${what}: downloaded PAROVER differs`);
     }
 
@@ -304,7 +291,7 @@ async function womensCases(context) {
     // The sheet names the women's calibration: heading, identification,
     // summary and foot.
     await page.emulateMedia({ media: 'print' });
-    const file = c.overs === 50 ? 'D502014' : 'D202014';
+    const file = c.format === 50 ? 'D502014' : 'D202014';
     const sheet = await page.evaluate(() => ({
       title: document.querySelector('.sheet-title').innerText,
       identification: document.getElementById('identification').innerText,
@@ -313,8 +300,8 @@ async function womensCases(context) {
     }));
     check(sheet.title.includes('women\'s calibration'), `${what}: the sheet's heading reads "${sheet.title}"`);
     check(sheet.identification.includes(`Women's calibration (women/${file})`), `${what}: the identification reads "${sheet.identification}"`);
-    check(sheet.summary.startsWith(`women's ${c.overs}-over match`), `${what}: the summary reads "${sheet.summary}"`);
-    check(sheet.foot.includes(`karvo${c.overs} --women`) && sheet.foot.includes(`calibration file women/${file}`),
+    check(sheet.summary.startsWith(`women's ${c.format}-over match`), `${what}: the summary reads "${sheet.summary}"`);
+    check(sheet.foot.includes(`karvo${c.format} --women`) && sheet.foot.includes(`calibration file women/${file}`),
       `${what}: the foot reads "${sheet.foot}"`);
 
     // Back to men's: the men's figures, and the address without p.
@@ -331,20 +318,6 @@ async function womensCases(context) {
 
 // ---- the run ------------------------------------------------------------------
 
-const cases = tableCases.map((c) => ({ ...c, form: casesOfInput(c.lines.join('\n') + '\n', c.overs)[0]?.form }));
-// A transcript whose program stops, or that types negative runs to see them
-// refused, is no case for the form (the page refuses those beside the field).
-const formCase = (file) => {
-  const stem = join(options.transcripts, file.replace(/\.in$/, ''));
-  return readFileSync(`${stem}.status`, 'latin1').trim() === '0' &&
-    !readFileSync(`${stem}.stdout`, 'latin1').includes('Runs cannot be fewer than 0');
-};
-for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.in') && formCase(f)).sort()) {
-  const overs = file.startsWith('odi_') ? 50 : 20;
-  casesOfInput(readFileSync(join(options.transcripts, file), 'latin1'), overs)
-    .forEach((c, i) => cases.push({ name: `${file} case ${i + 1}`, overs, form: c.form, lines: c.lines }));
-}
-
 const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const userData = join(options.work, 'chromium-profile');
@@ -356,9 +329,8 @@ const context = await chromium.launchPersistentContext(userData, {
   args: chromiumFlags,
 });
 try {
-  for (const [i, c] of cases.entries()) {
-    if (!check(c.form, `${c.name}: the answers do not make a case`)) continue;
-    await compareCase(context, c.name, c.overs, c.form, c.lines, i);
+  for (const [i, c] of formCases.entries()) {
+    await compareCase(context, c.name, c, i);
   }
   await addressRoundTrip(context);
   await womensCases(context);
@@ -389,5 +361,5 @@ try {
   await browser.close();
 }
 for (const failure of failures) console.error(`FAILED: ${failure}`);
-console.log(`${cases.length} cases compared; ${failures.length} failure(s)`);
+console.log(`${formCases.length} cases compared; ${failures.length} failure(s)`);
 process.exit(failures.length === 0 ? 0 : 1);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser tests: builds the page with emscripten in a folder of its own,
-# serves it on a free local port and runs the Chromium tests against the
-# console programs of the normal build.
-#   run_browser_tests.sh SOURCE_DIR CONSOLE_BIN_DIR WORK_DIR
+# serves it on a free local port and runs the Chromium tests against
+# karvo-case of the normal build (whose lines and files are the console
+# programs' own).
+#   run_browser_tests.sh SOURCE_DIR BIN_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
 bin_dir=$2
@@ -38,4 +39,4 @@ serve_folder "$work/build-web/web" "$work/server.log"
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
   node "$source_dir/web/tests/browser_test.mjs" --url "http://127.0.0.1:$port/" --bin "$bin_dir" \
-  --work "$work" --transcripts "$source_dir/tests/transcripts" --page "$page" --next "$next" --stuck "$stuck" </dev/null
+  --work "$work" --page "$page" --next "$next" --stuck "$stuck" </dev/null
