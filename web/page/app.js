@@ -266,7 +266,7 @@ async function showOutcome(c, check, current) {
   } catch (error) {
     if (current !== updates) return null;
     clearOutcome();
-    addAlert(error instanceof Error && /could not be loaded/.test(error.message) ? error.message : `The calculator failed: ${error}`);
+    addAlert(error instanceof engine.FileNotLoaded ? error.message : `The calculator failed: ${error}`);
     return { status: 'The calculator failed.', flags: {} };
   }
   if (current !== updates) return null;

@@ -39,12 +39,16 @@ function loadEngine() {
 }
 loadEngine().catch(() => { /* said by the page when it asks for the engine */ });
 
+// A file the engine needs that did not arrive: its message is for the
+// official, as it stands.
+export class FileNotLoaded extends Error {}
+
 // The text of a calibration file (D502014, women/D502014, ...), fetched on
 // the first call; a failed fetch is tried again on the next.
 export function calibrationText(file) {
   if (!calibrations.has(file)) {
     const text = fetchUnpacked(file, 'text/plain').then((response) => response.text()).catch(() => {
-      throw new Error(`The calibration file ${file} could not be loaded: check the connection and reload the page.`);
+      throw new FileNotLoaded(`The calibration file ${file} could not be loaded: check the connection and reload the page.`);
     });
     text.catch(() => calibrations.delete(file));
     calibrations.set(file, text);
