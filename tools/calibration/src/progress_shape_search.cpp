@@ -74,7 +74,7 @@ std::vector<VirtualInterruption> casesOf(const std::vector<JudgedPart>& parts, F
 // A curve the programs can read: rising strictly wherever they read it.
 bool risesStrictly(const CalibrationSet& set)
 {
-    const int fullPercent = formatInfo(set.format).quotaBalls * 100 / referenceInningsBalls;
+    const int fullPercent = static_cast<int>(formatInfo(set.format).quotaBalls * 100 / referenceInningsBalls);
     for (const Band& band : set.bands) {
         for (int p = 1; p <= fullPercent; ++p) {
             if (!(band.progress[p] > band.progress[p - 1])) {
