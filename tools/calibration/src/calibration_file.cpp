@@ -8,14 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
-
-// Bounds of the progress exponent of a band, far outside what any band needs.
-constexpr double leastProgressPower = 0.3;
-constexpr double mostProgressPower = 0.9;
-
-}  // namespace
-
 CalibrationOptions shippedOptions(Format format, Players players)
 {
     // The elasticity: the largest of 0, 0.25, 0.35, 0.5, 0.7 with which every
@@ -68,19 +60,27 @@ CalibrationOptions shippedOptions(Format format, Players players)
         // The women's files keep the men's form of the curves with their own
         // typical total (the model's own median, about 220 and 130 runs) and
         // their own quantile, chosen on the women's chases before the
-        // cut-off and checked on the later ones. A women's 20-over innings
-        // cut short keeps less of its runs than a men's: the progress
-        // exponent 0.8 (men's 0.68) leaves the overs lost between the
-        // innings and team-1's innings ended as even as the 2002 table or
-        // more so, and it follows the level less (0.1): at 0.2 a few states
-        // of the first over with many wickets down get a higher target with
-        // one more wicket down.
+        // cut-off and checked on the later ones.
         if (format == Format::odi) {
             options.quantile = 0.44;
+            // A women's 50-over chase cut to a few of its overs left keeps
+            // less of the runs to come than one exponent says, and one cut
+            // to most of them keeps more: the exponent along the innings,
+            // from `karvo_calibrate shape --players women` (the chase cut's
+            // mean |dP| 3.6 on the ten folds, from 4.1 with one exponent).
+            options.progressShape = {0.74, 0.74, 0.72, 0.62, 0.58, 0.56, 0.56, 0.52, 0.48};
         } else {
+            // A women's 20-over innings cut short keeps less of its runs than
+            // a men's: the progress exponent 0.8 (men's 0.68) leaves the
+            // overs lost between the innings and team-1's innings ended as
+            // even as the 2002 table or more so. It does not follow the
+            // level: following it (0.1) tilted the overs lost between the
+            // innings by total, 0.7 points each way, and at 0.2 a few states
+            // of the first over with many wickets down got a higher target
+            // with one more wicket down.
             options.quantile = 0.55;
             options.progressPower = 0.8;
-            options.progressLevel = 0.1;
+            options.progressLevel = 0.0;
         }
     }
     return options;
@@ -96,10 +96,10 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
     set.format = format;
     set.quantile = options.quantile;
     set.progressAtFull = format == Format::odi ? 100.0 : options.t20ProgressAtFull;
-    const double fullPercent = quota * 100.0 / referenceInningsBalls;  // 100 or 40
     const double typicalTotal = options.typicalTotal > 0.0
                                     ? options.typicalTotal
                                     : furtherRuns(model, levelFor(model, 1.0), 0.5).even[quota][0];
+    set.typicalTotal = typicalTotal;
 
     for (int b = 0; b < calibrationBands; ++b) {
         Band& band = set.bands[b];
@@ -138,29 +138,6 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         // The full innings those further runs begin with: every par is 0 at
         // the start of a chase, whatever the quantile.
         const double chaseFull = runs.even[quota][0];
-
-        // Progress: the share of a full innings' runs that a fresh innings
-        // of 3p balls is worth, as a power of its share of the balls. The
-        // exponent is fitted to outcomes: with it, a chase shortened before
-        // it began, or cut short at a stoppage, leaves team-2's chance of
-        // winning as it was (docs/calibration.md). The model's own runs of a
-        // fresh innings are not used here: the median of a full innings is
-        // pulled down by the chance of being bowled out, and the tail of a
-        // long innings is not a fresh short one, so they overstate what a
-        // short innings is worth. Past a T20 innings (40 percent) the curve
-        // runs straight on to 100 at 100; the programs never read it there,
-        // but it stays a valid rising curve.
-        // The exponent may follow the level of the band: a lower one keeps
-        // more of the target for the balls to come.
-        const double power =
-            std::clamp(options.progressPower + options.progressLevel * std::log(band.totalRuns / typicalTotal),
-                       leastProgressPower, mostProgressPower);
-        for (int p = 1; p <= 100; ++p) {
-            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(p / fullPercent, power)
-                                                : set.progressAtFull + (100.0 - set.progressAtFull) *
-                                                                           (p - fullPercent) / (100.0 - fullPercent);
-        }
-        band.progress[100] = 100.0;
 
         // Wickets typically lost with n balls left, from the model in the
         // conditions of the chase.
@@ -230,9 +207,6 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
             band.wickets[w][100] = 100.0;
         }
         // Monotone in percent and in wickets.
-        for (int p = 1; p <= 100; ++p) {
-            band.progress[p] = std::max(band.progress[p], band.progress[p - 1]);
-        }
         for (int w = 0; w < wicketStates; ++w) {
             for (int p = 1; p <= 100; ++p) {
                 band.wickets[w][p] = std::max(band.wickets[w][p], band.wickets[w][p - 1]);
@@ -242,7 +216,51 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
             }
         }
     }
+    fillProgress(set, options);
     return set;
+}
+
+// Progress: the share of a full innings' runs that a fresh innings of 3p
+// balls is worth, as a power of its share of the balls. The exponent is
+// fitted to outcomes: with it, a chase shortened before it began, or cut
+// short at a stoppage, leaves team-2's chance of winning as it was
+// (docs/calibration.md). The model's own runs of a fresh innings are not used
+// here: the median of a full innings is pulled down by the chance of being
+// bowled out, and the tail of a long innings is not a fresh short one, so
+// they overstate what a short innings is worth. Past a T20 innings (40
+// percent) the curve runs straight on to 100 at 100; the programs never read
+// it there, but it stays a valid rising curve.
+void fillProgress(CalibrationSet& set, const CalibrationOptions& options)
+{
+    const double fullPercent = formatInfo(set.format).quotaBalls * 100.0 / referenceInningsBalls;  // 100 or 40
+    const bool shaped = std::any_of(options.progressShape.begin(), options.progressShape.end(),
+                                    [](double exponent) { return exponent != 0.0; });
+    // The exponent at a share x of the innings, before the level's term.
+    const auto exponentAt = [&](double x) {
+        if (!shaped) {
+            return options.progressPower;
+        }
+        const double at = std::clamp(x * 10.0 - 1.0, 0.0, progressShapePoints - 1.0);
+        const int lower = std::min(static_cast<int>(at), progressShapePoints - 2);
+        const double f = at - lower;
+        return options.progressShape[static_cast<std::size_t>(lower)] * (1.0 - f) +
+               options.progressShape[static_cast<std::size_t>(lower) + 1] * f;
+    };
+    for (Band& band : set.bands) {
+        // The exponent may follow the level of the band: a lower one keeps
+        // more of the target for the balls to come.
+        const double levelTerm = options.progressLevel * std::log(band.totalRuns / set.typicalTotal);
+        band.progress[0] = 0.0;
+        for (int p = 1; p <= 100; ++p) {
+            const double x = p / fullPercent;
+            const double power = std::clamp(exponentAt(x) + levelTerm, leastProgressPower, mostProgressPower);
+            band.progress[p] = p <= fullPercent ? set.progressAtFull * std::pow(x, power)
+                                                : set.progressAtFull + (100.0 - set.progressAtFull) *
+                                                                           (p - fullPercent) / (100.0 - fullPercent);
+            band.progress[p] = std::max(band.progress[p], band.progress[p - 1]);
+        }
+        band.progress[100] = 100.0;
+    }
 }
 
 std::string formatValue(double value)

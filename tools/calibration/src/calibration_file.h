@@ -31,8 +31,18 @@ struct CalibrationSet {
     // 20 overs the value at 40 percent, which makes the 300-ball score of a
     // full T20 innings 100 / progressAtFull times its total.
     double progressAtFull = 100.0;
+    // The typical total the bands' conditions and progress exponents are
+    // measured from (runs of a full innings of the format).
+    double typicalTotal = 0.0;
     std::array<Band, calibrationBands> bands{};
 };
+
+// Local progress exponents at 10, 20, ..., 90 percent of an innings.
+constexpr int progressShapePoints = 9;
+// Bounds of the progress exponent anywhere in any band, far outside what any
+// band needs.
+constexpr double leastProgressPower = 0.3;
+constexpr double mostProgressPower = 0.9;
 
 // The three settings that tie the first-innings model to the chase, chosen
 // by the fairness evaluation on the development data (docs/calibration.md).
@@ -60,6 +70,13 @@ struct CalibrationOptions {
     // band is progressPower + progressLevel * ln(band total / typical total).
     // 0 gives every band the same progress column.
     double progressLevel = 0.0;
+    // The progress exponent along the innings: its values at 10, 20, ..., 90
+    // percent of the format's balls, straight between them and held beyond
+    // (progressLevel's term added). A power with one exponent keeps the same
+    // share of the runs to come for the same share of the balls at every
+    // stage; a shape lets a cut to few of the balls left keep less than a
+    // cut to most of them would suggest. All 0: progressPower throughout.
+    std::array<double, progressShapePoints> progressShape{};
     // How far the scoring of a chase follows team-1's total. A band's wicket
     // curves are the par of a chase of the band's total in conditions of
     // typical + levelShrink * (total - typical) runs: a low total is partly
@@ -97,6 +114,10 @@ struct CalibrationOptions {
 CalibrationOptions shippedOptions(Format format, Players players = Players::men);
 
 CalibrationSet buildCalibration(const ScoringModel& model, Format format, const CalibrationOptions& options);
+
+// The progress columns of every band of `set` made again from `options`'
+// progress settings (the wicket curves are left as they are).
+void fillProgress(CalibrationSet& set, const CalibrationOptions& options);
 
 // Rounds to four decimals, half away from zero, and renders in plain decimal
 // notation.

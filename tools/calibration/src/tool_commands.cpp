@@ -15,6 +15,7 @@
 #include "interruption_fairness.h"
 #include "match_data.h"
 #include "plots.h"
+#include "progress_shape_search.h"
 #include "reference_calibration.h"
 #include "scoring_model.h"
 #include "target_directions.h"
@@ -305,6 +306,22 @@ int runInterruptions(const ToolOptions& options)
     return 0;
 }
 
+// The progress curve's shape for each format, searched on the earlier
+// matches and judged on the later ones.
+int runShape(const ToolOptions& options)
+{
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
+    for (const Format format : toolFormats) {
+        const CalibrationOptions base =
+            withOverrides(shippedOptions(format, options.players), options.of(format).settings);
+        const ShapeSearchReport report = searchProgressShape(loadMatchData(options.dataDir, format), format, base,
+                                                             options.of(format).cutoff, options.folds, table2002);
+        std::printf("%s\n", report.text.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
@@ -347,6 +364,9 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
         }
         if (call.command == "interruptions") {
             return runInterruptions(options);
+        }
+        if (call.command == "shape") {
+            return runShape(options);
         }
         if (call.command == "model") {
             return runModel(options);

@@ -27,6 +27,9 @@ const char* const usageText =
     "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
     "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
     "                 --split date with --odi-cutoff, --t20-cutoff)\n"
+    "  shape          the progress curve's exponents along the innings, searched on the\n"
+    "                 revised targets of the matches before the cut-off (--folds,\n"
+    "                 --odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)\n"
     "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
@@ -36,7 +39,8 @@ const char* const usageText =
 
 namespace {
 
-const char* const commands[] = {"fit", "evaluate", "report", "model", "check", "holdout", "trials", "interruptions"};
+const char* const commands[] = {"fit",     "evaluate", "report",        "model", "check",
+                                "holdout", "trials",   "interruptions", "shape"};
 
 // A count: digits only, no sign, within an int.
 int countOf(const std::string& option, const std::string& value)
@@ -195,6 +199,23 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             throw UsageError("setting without a value: " + item);
         }
         const std::string key = item.substr(0, eq);
+        if (key == "shape") {
+            // The progress exponents at 10, 20, ..., 90 percent of the
+            // innings, separated by '/' (the settings are parted by commas).
+            std::istringstream exponents(item.substr(eq + 1));
+            std::string exponent;
+            std::size_t given = 0;
+            while (std::getline(exponents, exponent, '/')) {
+                if (given == options.progressShape.size()) {
+                    throw UsageError("shape takes " + std::to_string(progressShapePoints) + " exponents");
+                }
+                options.progressShape[given++] = numberOf(key, exponent);
+            }
+            if (given != options.progressShape.size()) {
+                throw UsageError("shape takes " + std::to_string(progressShapePoints) + " exponents");
+            }
+            continue;
+        }
         const double value = numberOf(key, item.substr(eq + 1));
         if (key == "quantile") {
             options.quantile = value;

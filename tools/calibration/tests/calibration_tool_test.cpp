@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +356,44 @@ TEST(ProgressByLevel, KeepsMoreOfALowTotalForTheBallsToCome)
             EXPECT_GT(set.bands[b - 1].progress[20], set.bands[b].progress[20]);
         }
     }
+}
+
+// A progress shape: at each tenth of the innings the curve is the power of
+// that tenth's exponent (the level's term added), straight between the
+// exponents and held beyond them; a shape of one exponent throughout is the
+// plain power; and the wicket curves do not move with the progress.
+TEST(ProgressShape, ExponentAtEachTenthOfTheInnings)
+{
+    const ScoringModel model = steadyT20Model();
+    CalibrationOptions options;
+    options.wicketElasticity = 0.5;
+    options.typicalTotal = 140.0;
+    options.progressPower = 0.6;
+    const CalibrationSet plain = buildCalibration(model, Format::t20, options);
+
+    options.progressShape.fill(0.6);
+    const CalibrationSet same = buildCalibration(model, Format::t20, options);
+    for (std::size_t b = 0; b < plain.bands.size(); ++b) {
+        EXPECT_EQ(same.bands[b].progress, plain.bands[b].progress);
+    }
+
+    options.progressShape = {0.8, 0.75, 0.7, 0.65, 0.6, 0.55, 0.5, 0.45, 0.4};
+    CalibrationSet shaped = buildCalibration(model, Format::t20, options);
+    // A T20 innings is 40 percent of the 300 balls the curves are read on.
+    for (const auto& [p, exponent] : std::vector<std::pair<int, double>>{
+             {2, 0.8}, {4, 0.8}, {6, 0.775}, {20, 0.6}, {34, 0.425}, {36, 0.4}, {38, 0.4}}) {
+        SCOPED_TRACE(p);
+        EXPECT_NEAR(shaped.bands[2].progress[static_cast<std::size_t>(p)], 40.0 * std::pow(p / 40.0, exponent), 1e-9);
+    }
+    EXPECT_NEAR(shaped.bands[2].progress[40], 40.0, 1e-9);
+    EXPECT_EQ(shaped.bands[2].wickets, plain.bands[2].wickets);
+
+    // The level's term moves the whole shape; fillProgress alone remakes it.
+    options.progressLevel = 0.1;
+    fillProgress(shaped, options);
+    const double term = 0.1 * std::log(shaped.bands[0].totalRuns / shaped.typicalTotal);
+    EXPECT_NEAR(shaped.bands[0].progress[20], 40.0 * std::pow(0.5, std::max(0.6 + term, leastProgressPower)), 1e-9);
+    EXPECT_EQ(shaped.bands[2].wickets, plain.bands[2].wickets);
 }
 
 // The logistic fit finds the chance at par that the outcomes were drawn

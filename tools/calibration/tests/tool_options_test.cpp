@@ -186,7 +186,9 @@ TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
         {"ceiling", &CalibrationOptions::conditionsCeiling},
     };
     static_assert(std::is_trivially_copyable_v<CalibrationOptions>);
-    ASSERT_EQ(sizeof(CalibrationOptions), settings.size() * sizeof(double)) << "a setting without its row";
+    // The progress shape's exponents are set together (ProgressShapeSetting).
+    ASSERT_EQ(sizeof(CalibrationOptions), (settings.size() + progressShapePoints) * sizeof(double))
+        << "a setting without its row";
 
     const CalibrationOptions defaults;
     const double given = 123.25;  // no field's default
@@ -205,6 +207,24 @@ TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
                 EXPECT_EQ(set.*other.field, other.field == setting.field ? given : defaults.*other.field);
             }
         }
+    }
+}
+
+// The progress shape: its nine exponents given together, parted by '/',
+// setting the shape alone; any other count is refused.
+TEST(ToolSettings, ProgressShapeSetting)
+{
+    const CalibrationOptions defaults;
+    const CalibrationOptions set = withOverrides(defaults, "shape=0.1/0.2/0.3/0.4/0.5/0.6/0.7/0.8/0.9");
+    for (int i = 0; i < progressShapePoints; ++i) {
+        EXPECT_DOUBLE_EQ(set.progressShape[static_cast<std::size_t>(i)], 0.1 * (i + 1));
+    }
+    EXPECT_EQ(set.progressPower, defaults.progressPower);
+    EXPECT_EQ(set.quantile, defaults.quantile);
+    for (const char* wrong :
+         {"shape=0.5/0.6", "shape=0.1/0.2/0.3/0.4/0.5/0.6/0.7/0.8/0.9/1", "shape=0.5/x/0.5/0.5/0.5/0.5/0.5/0.5/0.5"}) {
+        EXPECT_THROW(withOverrides(defaults, wrong), UsageError) << wrong;
+        EXPECT_THROW(parseArguments({"fit", "--odi-settings", wrong}, ToolOptions{}), UsageError) << wrong;
     }
 }
 
