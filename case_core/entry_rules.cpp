@@ -9,7 +9,6 @@ namespace {
 
 // The console's complaints: the two innings' steps were written apart and
 // count their dots differently, which the console keeps.
-constexpr std::string_view fewestOversMessage = "  Number of overs should be at least 1 ";
 constexpr std::string_view team1StoppageComplaint = "   Incorrect entry.....Please re-do";
 constexpr std::string_view team1WicketsComplaint = "   Incorrect entry......Please re-do";
 constexpr std::string_view team1CutComplaint = "  Incorrect entry...........Please re-do";
@@ -29,10 +28,12 @@ EntryRefusal refusal(std::string_view reason, std::string_view complaint)
 
 EntryCheck checkOversEach(std::int32_t overs, std::int32_t maxOvers)
 {
-    constexpr std::string_view reason = "the overs each side must be at least 1 and at most the format's limit";
+    const std::string reason = "the overs each side must be at least " + std::to_string(fewestOversEach) +
+                               " and at most the format's limit";
     if (overs > maxOvers)
         return refusal(reason, "  Maximum number of overs should not exceed " + std::to_string(maxOvers) + " ");
-    if (overs < 1) return refusal(reason, fewestOversMessage);
+    if (overs < fewestOversEach)
+        return refusal(reason, "  Number of overs should be at least " + std::to_string(fewestOversEach) + " ");
     return std::nullopt;
 }
 

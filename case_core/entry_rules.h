@@ -10,6 +10,8 @@
 #include <string_view>
 
 constexpr std::int32_t mostWicketsAtStoppage = 9;
+// No innings can be valued without a ball to bowl.
+constexpr std::int32_t fewestOversEach = 1;
 
 // Play stops within the overs in force, and not before the stoppage before.
 constexpr bool stoppagePointAllowed(std::int64_t stopBalls, std::int32_t quotaBalls, std::int32_t lastStopBalls)
