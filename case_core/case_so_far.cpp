@@ -184,12 +184,7 @@ EntryCheck CaseSoFar::enterTeam2Wickets(std::int32_t wicketsLost)
 
 Team2Asks CaseSoFar::team2Asks() const
 {
-    // Stopped at the last ball of the quota: nothing to reschedule, and the
-    // penalty total stands as last entered. At a first stoppage there is
-    // none yet: the innings counts as ended where it stopped and the
-    // penalty total is asked for, so none is lost.
-    if (rule_.quotaBalls != team2StopBalls_) return Team2Asks::cutToAndPenalty;
-    return last_ ? Team2Asks::nothing : Team2Asks::penaltyOnly;
+    return team2AsksAt(team2StopBalls_, rule_.quotaBalls, last_.has_value());
 }
 
 EntryCheck CaseSoFar::enterTeam2CutTo(const OversAndBalls& cutTo)

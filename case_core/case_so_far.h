@@ -27,13 +27,6 @@
 #include "second_innings/anchored_par.h"
 #include "second_innings/revised_target.h"
 
-// What team-2's innings asks for after a stoppage's wickets.
-enum class Team2Asks {
-    cutToAndPenalty,  // the overs the innings is cut to, then the penalty total
-    penaltyOnly,      // at the last ball of the quota, before any rescheduling
-    nothing,          // at the last ball, after one: the penalty total stands
-};
-
 class CaseSoFar {
 public:
     // `table` is asked for the calibration only when a step needs it, as the

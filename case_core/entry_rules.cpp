@@ -19,70 +19,141 @@ constexpr std::string_view team2OversComplaint = "   Incorrect entry.....Please 
 constexpr std::string_view negativeRunsComplaint = "   Runs cannot be fewer than 0......Please re-do";
 constexpr std::string_view negativeRunsReason = "runs cannot be fewer than 0";
 
-EntryRefusal refusal(std::string_view reason, std::string_view complaint)
+EntryRefusal refusal(EntryRule rule, std::string_view reason, std::string_view complaint, std::int64_t limit = 0)
 {
-    return {std::string(reason), std::string(complaint)};
+    return {rule, std::string(reason), std::string(complaint), limit};
 }
 
 }  // namespace
 
+std::string_view ruleName(EntryRule rule)
+{
+    switch (rule) {
+    case EntryRule::oversEachAboveLimit:
+        return "oversEachAboveLimit";
+    case EntryRule::oversEachBelowOne:
+        return "oversEachBelowOne";
+    case EntryRule::stoppageBeforeFirstBall:
+        return "stoppageBeforeFirstBall";
+    case EntryRule::stoppageAfterOversInForce:
+        return "stoppageAfterOversInForce";
+    case EntryRule::stoppageBeforeStoppageBefore:
+        return "stoppageBeforeStoppageBefore";
+    case EntryRule::wicketsBelowNone:
+        return "wicketsBelowNone";
+    case EntryRule::wicketsFewerThanBefore:
+        return "wicketsFewerThanBefore";
+    case EntryRule::wicketsAboveNine:
+        return "wicketsAboveNine";
+    case EntryRule::cutBelowStoppage:
+        return "cutBelowStoppage";
+    case EntryRule::cutAboveOversInForce:
+        return "cutAboveOversInForce";
+    case EntryRule::cutToNoBalls:
+        return "cutToNoBalls";
+    case EntryRule::runsBelowNone:
+        return "runsBelowNone";
+    case EntryRule::team2OversBelowNone:
+        return "team2OversBelowNone";
+    case EntryRule::team2OversAboveInnings:
+        return "team2OversAboveInnings";
+    case EntryRule::team1StoppagesFull:
+        return "team1StoppagesFull";
+    case EntryRule::stoppageAfterTheEnd:
+        return "stoppageAfterTheEnd";
+    case EntryRule::noOversToBat:
+        return "noOversToBat";
+    case EntryRule::neededAtThisStoppage:
+        return "neededAtThisStoppage";
+    case EntryRule::cutToAtTheLastBall:
+        return "cutToAtTheLastBall";
+    case EntryRule::penaltyAtTheLastBall:
+        return "penaltyAtTheLastBall";
+    case EntryRule::scoreNeeded:
+        return "scoreNeeded";
+    }
+    return "";
+}
+
 EntryCheck checkOversEach(std::int32_t overs, std::int32_t maxOvers)
 {
-    const std::string reason = "the overs each side must be at least " + std::to_string(fewestOversEach) +
-                               " and at most the format's limit";
+    const std::string reason =
+        "the overs each side must be at least " + std::to_string(fewestOversEach) + " and at most the format's limit";
     if (overs > maxOvers)
-        return refusal(reason, "  Maximum number of overs should not exceed " + std::to_string(maxOvers) + " ");
+        return refusal(EntryRule::oversEachAboveLimit, reason,
+                       "  Maximum number of overs should not exceed " + std::to_string(maxOvers) + " ", maxOvers);
     if (overs < fewestOversEach)
-        return refusal(reason, "  Number of overs should be at least " + std::to_string(fewestOversEach) + " ");
+        return refusal(EntryRule::oversEachBelowOne, reason,
+                       "  Number of overs should be at least " + std::to_string(fewestOversEach) + " ",
+                       fewestOversEach);
     return std::nullopt;
 }
 
-EntryCheck checkStoppagePoint(Innings innings, std::int64_t stopBalls, std::int32_t quotaBalls,
+EntryCheck checkStoppagePoint(Innings innings, std::int64_t stopBalls, std::optional<std::int32_t> quotaBalls,
                               std::int32_t lastStopBalls)
 {
-    if (stoppagePointAllowed(stopBalls, quotaBalls, lastStopBalls)) return std::nullopt;
-    return refusal("a stoppage must come within the overs in force and not before the stoppage before it",
-                   innings == Innings::team1 ? team1StoppageComplaint : team2StoppageComplaint);
+    const auto refused = [&](EntryRule rule, std::int64_t limit) {
+        return refusal(rule, "a stoppage must come within the overs in force and not before the stoppage before it",
+                       innings == Innings::team1 ? team1StoppageComplaint : team2StoppageComplaint, limit);
+    };
+    if (!stoppageNotBefore(stopBalls, 0)) return refused(EntryRule::stoppageBeforeFirstBall, 0);
+    if (quotaBalls && !stoppageWithinOvers(stopBalls, *quotaBalls))
+        return refused(EntryRule::stoppageAfterOversInForce, *quotaBalls);
+    if (!stoppageNotBefore(stopBalls, lastStopBalls))
+        return refused(EntryRule::stoppageBeforeStoppageBefore, lastStopBalls);
+    return std::nullopt;
 }
 
 EntryCheck checkWicketsLost(Innings innings, std::int32_t wicketsLost, std::int32_t leastWickets)
 {
-    if (wicketsLostAllowed(wicketsLost, leastWickets)) return std::nullopt;
-    return refusal("wickets lost must be 0 to 9 and not fewer than at the stoppage before",
-                   innings == Innings::team1 ? team1WicketsComplaint : team2StoppageComplaint);
+    const auto refused = [&](EntryRule rule, std::int64_t limit) {
+        return refusal(rule, "wickets lost must be 0 to 9 and not fewer than at the stoppage before",
+                       innings == Innings::team1 ? team1WicketsComplaint : team2StoppageComplaint, limit);
+    };
+    if (!wicketsNotFewer(wicketsLost, 0)) return refused(EntryRule::wicketsBelowNone, 0);
+    if (!wicketsNotFewer(wicketsLost, leastWickets)) return refused(EntryRule::wicketsFewerThanBefore, leastWickets);
+    if (!wicketsBelowTen(wicketsLost)) return refused(EntryRule::wicketsAboveNine, mostWicketsAtStoppage);
+    return std::nullopt;
 }
 
-EntryCheck checkCutTo(Innings innings, std::int64_t cutBalls, std::int32_t stopBalls, std::int32_t quotaBalls)
+EntryCheck checkCutTo(Innings innings, std::int64_t cutBalls, std::optional<std::int32_t> stopBalls,
+                      std::optional<std::int32_t> quotaBalls)
 {
     const std::string_view complaint = innings == Innings::team1 ? team1CutComplaint : team2CutComplaint;
-    if (!reschedulingAllowed(cutBalls, stopBalls, quotaBalls))
-        return refusal("an innings cannot be cut to fewer overs than were bowled at the stoppage, nor to more than "
-                       "the overs in force",
-                       complaint);
-    if (innings == Innings::team1 && cutBalls == 0)
-        return refusal("an innings cut to 0 balls cannot be valued",
-                       std::string(noBallsMessage) + "\n" + std::string(complaint));
+    constexpr std::string_view reason =
+        "an innings cannot be cut to fewer overs than were bowled at the stoppage, nor to more than the overs in force";
+    if (stopBalls && !cutNotBelowStoppage(cutBalls, *stopBalls))
+        return refusal(EntryRule::cutBelowStoppage, reason, complaint, *stopBalls);
+    if (quotaBalls && !cutWithinOvers(cutBalls, *quotaBalls))
+        return refusal(EntryRule::cutAboveOversInForce, reason, complaint, *quotaBalls);
+    constexpr std::int64_t fewestBalls = 1;
+    if (innings == Innings::team1 && cutBalls < fewestBalls)
+        return refusal(EntryRule::cutToNoBalls, "an innings cut to 0 balls cannot be valued",
+                       std::string(noBallsMessage) + "\n" + std::string(complaint), fewestBalls);
     return std::nullopt;
 }
 
 EntryCheck checkRuns(float runs)
 {
     if (runs >= 0.0f) return std::nullopt;
-    return refusal(negativeRunsReason, negativeRunsComplaint);
+    return refusal(EntryRule::runsBelowNone, negativeRunsReason, negativeRunsComplaint);
 }
 
 EntryCheck checkRuns(std::int64_t runs)
 {
     if (runs >= 0) return std::nullopt;
-    return refusal(negativeRunsReason, negativeRunsComplaint);
+    return refusal(EntryRule::runsBelowNone, negativeRunsReason, negativeRunsComplaint);
 }
 
-EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::int32_t quotaBalls)
+EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::optional<std::int32_t> quotaBalls)
 {
+    constexpr std::string_view reason =
+        "team-2 cannot be given fewer than no overs, nor more than team-1's innings in force";
     const std::int64_t balls = std::int64_t{oversGiven} * ballsPerOver;
-    if (balls <= quotaBalls && balls >= 0) return std::nullopt;
-    return refusal("team-2 cannot be given fewer than no overs, nor more than team-1's innings in force",
-                   team2OversComplaint);
+    if (balls < 0) return refusal(EntryRule::team2OversBelowNone, reason, team2OversComplaint);
+    if (quotaBalls && balls > *quotaBalls)
+        return refusal(EntryRule::team2OversAboveInnings, reason, team2OversComplaint, *quotaBalls);
+    return std::nullopt;
 }
 
 std::string team1StoppagesFullMessage()
@@ -92,50 +163,58 @@ std::string team1StoppagesFullMessage()
 
 EntryRefusal team1StoppagesFull()
 {
-    return {"at most " + std::to_string(maxTeam1Stoppages) + " stoppages can be entered in team-1's innings",
-            team1StoppagesFullMessage()};
+    return refusal(EntryRule::team1StoppagesFull,
+                   "at most " + std::to_string(maxTeam1Stoppages) + " stoppages can be entered in team-1's innings",
+                   team1StoppagesFullMessage(), maxTeam1Stoppages);
 }
 
 EntryRefusal stoppageAfterTheEnd(Innings innings)
 {
     if (innings == Innings::team1)
-        return refusal("team-1's innings ended at the stoppage before, cut to the overs already bowled: no "
+        return refusal(EntryRule::stoppageAfterTheEnd,
+                       "team-1's innings ended at the stoppage before, cut to the overs already bowled: no "
                        "stoppage can follow",
                        "");
-    return refusal("team-2's innings ended at the stoppage before, with no more play: no stoppage can follow", "");
+    return refusal(EntryRule::stoppageAfterTheEnd,
+                   "team-2's innings ended at the stoppage before, with no more play: no stoppage can follow", "");
 }
 
 EntryRefusal noOversToBat()
 {
-    return refusal("team-2 has no overs to bat, so there is no stoppage to enter", noOversToBatMessage);
+    return refusal(EntryRule::noOversToBat, "team-2 has no overs to bat, so there is no stoppage to enter",
+                   noOversToBatMessage);
 }
 
 EntryRefusal neededAtThisStoppage()
 {
-    return refusal("needed: the programs ask for it at this stoppage", "");
+    return refusal(EntryRule::neededAtThisStoppage, "needed: the programs ask for it at this stoppage", "");
 }
 
 EntryRefusal cutToAtTheLastBall(std::int32_t quotaBalls)
 {
-    return {"the stoppage is at the last ball of the overs in force (" + std::to_string(quotaBalls) +
-                " balls), where the programs reschedule nothing: leave cutTo out, or give the overs bowled",
-            ""};
+    return refusal(EntryRule::cutToAtTheLastBall,
+                   "the stoppage is at the last ball of the overs in force (" + std::to_string(quotaBalls) +
+                       " balls), where the programs reschedule nothing: leave cutTo out, or give the overs bowled",
+                   "", quotaBalls);
 }
 
 EntryRefusal penaltyAtTheLastBall(std::int32_t penaltyInForce, std::string_view enteredAt)
 {
-    return {"the stoppage is at the last ball of the overs in force, where the programs ask for no penalty runs: "
-            "the total of " +
-                std::to_string(penaltyInForce) + " given at " + std::string(enteredAt) +
-                " stands; leave penaltyRuns out, or give that total",
-            ""};
+    return refusal(EntryRule::penaltyAtTheLastBall,
+                   "the stoppage is at the last ball of the overs in force, where the programs ask for no penalty "
+                   "runs: the total of " +
+                       std::to_string(penaltyInForce) + " given at " + std::string(enteredAt) +
+                       " stands; leave penaltyRuns out, or give that total",
+                   "", penaltyInForce);
 }
 
 EntryRefusal scoreNeeded(bool playEnded)
 {
     if (playEnded)
-        return refusal("play ended at team-2's last stoppage: its score then is needed to declare the result", "");
-    return refusal("no runs were left for team-2 to make after its last stoppage (as when team-1 made none), so the "
+        return refusal(EntryRule::scoreNeeded,
+                       "play ended at team-2's last stoppage: its score then is needed to declare the result", "");
+    return refusal(EntryRule::scoreNeeded,
+                   "no runs were left for team-2 to make after its last stoppage (as when team-1 made none), so the "
                    "programs declare the result on its score there, though play went on",
                    "");
 }

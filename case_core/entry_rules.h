@@ -13,30 +13,96 @@ constexpr std::int32_t mostWicketsAtStoppage = 9;
 // No innings can be valued without a ball to bowl.
 constexpr std::int32_t fewestOversEach = 1;
 
-// Play stops within the overs in force, and not before the stoppage before.
-constexpr bool stoppagePointAllowed(std::int64_t stopBalls, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+// Play stops within the overs in force ...
+constexpr bool stoppageWithinOvers(std::int64_t stopBalls, std::int32_t quotaBalls)
 {
-    return stopBalls <= quotaBalls && stopBalls >= lastStopBalls;
+    return stopBalls <= quotaBalls;
 }
 
-// Wickets once lost stay lost, and ten would have ended the innings.
+// ... and not before the stoppage before (nor before the first ball).
+constexpr bool stoppageNotBefore(std::int64_t stopBalls, std::int32_t lastStopBalls)
+{
+    return stopBalls >= lastStopBalls;
+}
+
+constexpr bool stoppagePointAllowed(std::int64_t stopBalls, std::int32_t quotaBalls, std::int32_t lastStopBalls)
+{
+    return stoppageWithinOvers(stopBalls, quotaBalls) && stoppageNotBefore(stopBalls, lastStopBalls);
+}
+
+// Wickets once lost stay lost ...
+constexpr bool wicketsNotFewer(std::int32_t wicketsLost, std::int32_t leastWickets)
+{
+    return wicketsLost >= leastWickets;
+}
+
+// ... and ten would have ended the innings.
+constexpr bool wicketsBelowTen(std::int32_t wicketsLost)
+{
+    return wicketsLost <= mostWicketsAtStoppage;
+}
+
 constexpr bool wicketsLostAllowed(std::int32_t wicketsLost, std::int32_t leastWickets)
 {
-    return wicketsLost >= leastWickets && wicketsLost <= mostWicketsAtStoppage;
+    return wicketsNotFewer(wicketsLost, leastWickets) && wicketsBelowTen(wicketsLost);
 }
 
 // An innings is cut to no fewer balls than were bowled before the stoppage
-// and no more than the overs in force.
-constexpr bool reschedulingAllowed(std::int64_t rescheduledBalls, std::int32_t stopBalls, std::int32_t quotaBalls)
+// ...
+constexpr bool cutNotBelowStoppage(std::int64_t rescheduledBalls, std::int32_t stopBalls)
 {
-    return rescheduledBalls >= stopBalls && rescheduledBalls <= quotaBalls;
+    return rescheduledBalls >= stopBalls;
 }
 
-// An entry refused: why, and what the console shows (its text lines as
-// written, blanks and all, parted by line ends; "" when it shows nothing).
+// ... and no more than the overs in force.
+constexpr bool cutWithinOvers(std::int64_t rescheduledBalls, std::int32_t quotaBalls)
+{
+    return rescheduledBalls <= quotaBalls;
+}
+
+constexpr bool reschedulingAllowed(std::int64_t rescheduledBalls, std::int32_t stopBalls, std::int32_t quotaBalls)
+{
+    return cutNotBelowStoppage(rescheduledBalls, stopBalls) && cutWithinOvers(rescheduledBalls, quotaBalls);
+}
+
+// The rule an entry breaks. Each refusal names one, so that a front end can
+// word it in its own way and tell which earlier entry it clashes with.
+enum class EntryRule {
+    oversEachAboveLimit,
+    oversEachBelowOne,
+    stoppageBeforeFirstBall,
+    stoppageAfterOversInForce,     // clashes with the entry that set the overs in force
+    stoppageBeforeStoppageBefore,  // clashes with the stoppage before
+    wicketsBelowNone,
+    wicketsFewerThanBefore,  // clashes with the stoppage where they were lost
+    wicketsAboveNine,
+    cutBelowStoppage,      // clashes with the stoppage's own point
+    cutAboveOversInForce,  // clashes with the entry that set the overs in force
+    cutToNoBalls,
+    runsBelowNone,
+    team2OversBelowNone,
+    team2OversAboveInnings,  // clashes with the entry that set team-1's overs in force
+    team1StoppagesFull,
+    stoppageAfterTheEnd,
+    noOversToBat,
+    neededAtThisStoppage,
+    cutToAtTheLastBall,
+    penaltyAtTheLastBall,
+    scoreNeeded,
+};
+
+// The rule's name as a case's refusals give it: "wicketsFewerThanBefore".
+std::string_view ruleName(EntryRule rule);
+
+// An entry refused: the rule it broke and why, the figure it had to keep to
+// (balls for overs; 0 where the rule has none), and what the console shows
+// (its text lines as written, blanks and all, parted by line ends; "" when
+// it shows nothing).
 struct EntryRefusal {
+    EntryRule rule = EntryRule::neededAtThisStoppage;
     std::string reason;
     std::string complaint;
+    std::int64_t limit = 0;
 };
 
 // Nothing when the entry is taken.
@@ -48,19 +114,39 @@ enum class Innings { team1, team2 };
 // The overs each side was to receive: at most the format's limit and, since
 // no innings can be valued without a ball to bowl, at least one over.
 EntryCheck checkOversEach(std::int32_t overs, std::int32_t maxOvers);
-EntryCheck checkStoppagePoint(Innings innings, std::int64_t stopBalls, std::int32_t quotaBalls,
+// A figure not known (the overs in force, while they are still being
+// entered, or a stoppage's point) leaves the rules that need it unjudged.
+EntryCheck checkStoppagePoint(Innings innings, std::int64_t stopBalls, std::optional<std::int32_t> quotaBalls,
                               std::int32_t lastStopBalls);
 EntryCheck checkWicketsLost(Innings innings, std::int32_t wicketsLost, std::int32_t leastWickets);
 // Team-1's innings cut to no balls at all, before a ball was bowled, has
 // nothing to value and so no target to set: it is refused too.
-EntryCheck checkCutTo(Innings innings, std::int64_t cutBalls, std::int32_t stopBalls, std::int32_t quotaBalls);
+EntryCheck checkCutTo(Innings innings, std::int64_t cutBalls, std::optional<std::int32_t> stopBalls,
+                      std::optional<std::int32_t> quotaBalls);
 // Runs, whether team-1's total, the penalty runs awarded or team-2's score,
 // are never fewer than none: a minus sign is a typing slip.
 EntryCheck checkRuns(float runs);
 EntryCheck checkRuns(std::int64_t runs);
 // Team-2 is given no more overs than team-1's innings in force, and no fewer
 // than none.
-EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::int32_t quotaBalls);
+EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::optional<std::int32_t> quotaBalls);
+
+// What team-2's innings asks for after a stoppage's wickets.
+enum class Team2Asks {
+    cutToAndPenalty,  // the overs the innings is cut to, then the penalty total
+    penaltyOnly,      // at the last ball of the quota, at the innings' first stoppage
+    nothing,          // at the last ball, after an earlier stoppage: its penalty total stands
+};
+
+// Stopped at the last ball of the quota in force there is nothing to
+// reschedule, and the penalty total stands as last entered. At a first
+// stoppage there is none yet: the innings counts as ended where it stopped
+// and the penalty total is asked for, so none is lost.
+constexpr Team2Asks team2AsksAt(std::int64_t stopBalls, std::int32_t quotaBalls, bool earlierStoppage)
+{
+    if (stopBalls != quotaBalls) return Team2Asks::cutToAndPenalty;
+    return earlierStoppage ? Team2Asks::nothing : Team2Asks::penaltyOnly;
+}
 
 // What the dialogue says after team-1's last stoppage it can take
 // (maxTeam1Stoppages), instead of asking for a further one.

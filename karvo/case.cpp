@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "case_core/case_check.h"
 #include "case_core/case_outcome.h"
 #include "curves/calibration_files.h"
 #include "curves/match_formats.h"
@@ -73,6 +74,16 @@ Answer computeCase(const Case& match, std::string_view calibrationText)
         return Refusal{"calibration", stop.what(), ""};
     }
     return computeOutcome(match, *format, table);
+}
+
+CaseCheck checkCase(const PartialCase& match)
+{
+    const FormatFacts* format = formatOf(match.format);
+    if (format == nullptr) {
+        const Refusal unknown = unknownFormat();
+        return {{{unknown.entry, "unknownFormat", unknown.reason, "", 0.0, 0}}, {}, {}};
+    }
+    return checkCaseSoFar(match, *format);
 }
 
 TypedCase typedCase(const Case& match)

@@ -153,6 +153,80 @@ Answer computeCase(const Case& match, std::string_view calibrationText);
 // from its entries; nothing is computed from them.
 std::string consoleAnswers(const Case& match);
 
+// A case as far as it is entered: the form's state while an official types,
+// any entry of it still missing.
+struct PartialTeam1Stoppage {
+    std::optional<Overs> at;
+    std::optional<std::int32_t> wickets;
+    std::optional<Overs> cutTo;
+};
+
+struct PartialTeam2Stoppage {
+    std::optional<Overs> at;
+    std::optional<std::int32_t> wickets;
+    std::optional<Overs> cutTo;
+    std::optional<std::int32_t> penaltyRuns;
+};
+
+struct PartialCase {
+    Format format = Format::odi;
+    Players players = Players::men;
+    std::optional<std::int32_t> oversEach;
+    std::vector<PartialTeam1Stoppage> team1Stoppages;
+    std::optional<float> team1Runs;
+    std::optional<std::int32_t> team2Overs;
+    std::vector<PartialTeam2Stoppage> team2Stoppages;
+    std::optional<std::int32_t> team2Score;
+};
+
+// An entry that breaks a rule of what it may be, as the programs would refuse
+// it at the console.
+struct BrokenRule {
+    std::string entry;  // e.g. "team1Stoppages[2].wickets"
+    // The rule, by name: "oversEachAboveLimit", "oversEachBelowOne",
+    // "stoppageBeforeFirstBall", "stoppageAfterOversInForce",
+    // "stoppageBeforeStoppageBefore", "wicketsBelowNone",
+    // "wicketsFewerThanBefore", "wicketsAboveNine", "cutBelowStoppage",
+    // "cutAboveOversInForce", "cutToNoBalls", "runsBelowNone",
+    // "team2OversBelowNone", "team2OversAboveInnings", "team1StoppagesFull",
+    // "stoppageAfterTheEnd", "noOversToBat", "cutToAtTheLastBall",
+    // "penaltyAtTheLastBall".
+    std::string rule;
+    std::string reason;  // in plain words
+    // The earlier entry the rule holds it to, when it relates two: the
+    // stoppage before ("team1Stoppages[0].at"), the entry that set the overs
+    // in force ("oversEach", "team2Overs", an earlier stoppage's "cutTo"), the
+    // stoppage's own point for its cut; "" for a rule of the entry alone.
+    std::string clashesWith;
+    double value = 0.0;      // the entry refused (overs and balls in balls)
+    std::int64_t limit = 0;  // the figure it had to keep to, likewise; 0 where there is none
+};
+
+// What team-2's innings asks for after a stoppage's wickets: at the last ball
+// of the overs in force nothing is rescheduled, and the penalty total is asked
+// only at the innings' first stoppage.
+struct Team2StoppageAsks {
+    bool cutTo = true;
+    bool penaltyRuns = true;
+};
+
+struct CaseCheck {
+    std::vector<BrokenRule> broken;  // in the order the programs ask for the entries
+    // One for each team-2 stoppage; both asked where its point is not known.
+    std::vector<Team2StoppageAsks> team2Asks;
+    // What the programs would say of the case as it stands besides their
+    // questions: after team-1's 32nd stoppage, that no further one can be
+    // entered.
+    std::vector<std::string> notices;
+};
+
+// Every rule the entries of a case so far break, all at once: entries missing
+// are not refused, and a rule that needs an entry missing or refused (the
+// cut of a stoppage whose point is missing) is not judged. No calibration is
+// needed. A case this finds nothing in may still be refused by computeCase
+// for an entry it needs and lacks.
+CaseCheck checkCase(const PartialCase& match);
+
 std::string_view stepName(TargetStep step);
 
 }  // namespace karvo

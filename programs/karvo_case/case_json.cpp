@@ -250,7 +250,11 @@ JsonEntryError caseTooLarge()
             std::nullopt, std::nullopt};
 }
 
-std::variant<karvo::Case, JsonEntryError> caseFromText(std::string_view text)
+namespace {
+
+// The text read strictly and its value read as `read` reads it.
+template <class Value, class Read>
+std::variant<Value, JsonEntryError> readText(std::string_view text, Read read)
 {
     if (text.size() > largestCaseBytes) return caseTooLarge();
     // The JSON reader takes a NUL byte for the end of the text, and would
@@ -263,10 +267,22 @@ std::variant<karvo::Case, JsonEntryError> caseFromText(std::string_view text)
     json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, false);
     if (builder.error()) return *builder.error();
     try {
-        return caseFromJson(builder.root());
+        return read(builder.root());
     } catch (const JsonEntryError& error) {
         return error;
     }
+}
+
+}  // namespace
+
+std::variant<karvo::Case, JsonEntryError> caseFromText(std::string_view text)
+{
+    return readText<karvo::Case>(text, [](const json& value) { return caseFromJson(value); });
+}
+
+std::variant<karvo::PartialCase, JsonEntryError> partialCaseFromText(std::string_view text)
+{
+    return readText<karvo::PartialCase>(text, [](const json& value) { return partialCaseFromJson(value); });
 }
 
 bool isTextError(const JsonEntryError& error)
@@ -274,12 +290,20 @@ bool isTextError(const JsonEntryError& error)
     return error.entry.empty();
 }
 
-karvo::Case caseFromJson(const json& value)
+namespace {
+
+// A case's entries in the order of the format, each refused at its first
+// fault; an entry a whole case needs is refused as missing too unless the
+// case is `partial`, a case so far.
+karvo::PartialCase readCase(const json& value, bool partial)
 {
+    const auto entryOf = [partial](const json& object, std::string_view key, const std::string& entry) {
+        return partial ? optionalEntry(object, key) : &required(object, key, entry);
+    };
     expectObject(value, "",
                  {"format", "players", "oversEach", "team1Stoppages", "team1Runs", "team2Overs", "team2Stoppages",
                   "team2Score"});
-    karvo::Case match;
+    karvo::PartialCase match;
     const std::int32_t format = wholeNumber(required(value, "format", ""), "format");
     if (!describedFormat(format)) fault("format", "must be 50 (ODI) or 20 (T20)");
     match.format = static_cast<karvo::Format>(format);
@@ -290,25 +314,29 @@ karvo::Case caseFromJson(const json& value)
         else if (*players != "men")
             fault("players", "must be \"men\" or \"women\"");
     }
-    match.oversEach = wholeNumber(required(value, "oversEach", ""), "oversEach");
+    if (const json* overs = entryOf(value, "oversEach", "")) match.oversEach = wholeNumber(*overs, "oversEach");
 
     const json& team1 = listOf(value, "team1Stoppages");
     for (std::size_t i = 0; i < team1.size(); ++i) {
         const std::string entry = "team1Stoppages[" + std::to_string(i) + "]";
         expectObject(team1[i], entry, {"at", "wickets", "cutTo"});
-        match.team1Stoppages.push_back({oversOf(required(team1[i], "at", entry), child(entry, "at")),
-                                        wholeNumber(required(team1[i], "wickets", entry), child(entry, "wickets")),
-                                        oversOf(required(team1[i], "cutTo", entry), child(entry, "cutTo"))});
+        karvo::PartialTeam1Stoppage stop;
+        if (const json* at = entryOf(team1[i], "at", entry)) stop.at = oversOf(*at, child(entry, "at"));
+        if (const json* wickets = entryOf(team1[i], "wickets", entry))
+            stop.wickets = wholeNumber(*wickets, child(entry, "wickets"));
+        if (const json* cut = entryOf(team1[i], "cutTo", entry)) stop.cutTo = oversOf(*cut, child(entry, "cutTo"));
+        match.team1Stoppages.push_back(stop);
     }
 
-    const json& runs = required(value, "team1Runs", "");
-    if (!runs.is_number()) fault("team1Runs", "must be a number");
-    const double runsValue = runs.get<double>();
-    // Beyond the largest single-precision figure the runs would round to
-    // infinity.
-    if (std::fabs(runsValue) > std::numeric_limits<float>::max())
-        fault("team1Runs", "is too large for the programs' single-precision figures");
-    match.team1Runs = static_cast<float>(runsValue);
+    if (const json* runs = entryOf(value, "team1Runs", "")) {
+        if (!runs->is_number()) fault("team1Runs", "must be a number");
+        const double runsValue = runs->get<double>();
+        // Beyond the largest single-precision figure the runs would round to
+        // infinity.
+        if (std::fabs(runsValue) > std::numeric_limits<float>::max())
+            fault("team1Runs", "is too large for the programs' single-precision figures");
+        match.team1Runs = static_cast<float>(runsValue);
+    }
 
     if (const json* overs = optionalEntry(value, "team2Overs")) match.team2Overs = wholeNumber(*overs, "team2Overs");
 
@@ -316,9 +344,10 @@ karvo::Case caseFromJson(const json& value)
     for (std::size_t i = 0; i < team2.size(); ++i) {
         const std::string entry = "team2Stoppages[" + std::to_string(i) + "]";
         expectObject(team2[i], entry, {"at", "wickets", "cutTo", "penaltyRuns"});
-        karvo::Team2Stoppage stop;
-        stop.at = oversOf(required(team2[i], "at", entry), child(entry, "at"));
-        stop.wickets = wholeNumber(required(team2[i], "wickets", entry), child(entry, "wickets"));
+        karvo::PartialTeam2Stoppage stop;
+        if (const json* at = entryOf(team2[i], "at", entry)) stop.at = oversOf(*at, child(entry, "at"));
+        if (const json* wickets = entryOf(team2[i], "wickets", entry))
+            stop.wickets = wholeNumber(*wickets, child(entry, "wickets"));
         if (const json* cut = optionalEntry(team2[i], "cutTo")) stop.cutTo = oversOf(*cut, child(entry, "cutTo"));
         if (const json* penalty = optionalEntry(team2[i], "penaltyRuns"))
             stop.penaltyRuns = wholeNumber(*penalty, child(entry, "penaltyRuns"));
@@ -327,6 +356,31 @@ karvo::Case caseFromJson(const json& value)
 
     if (const json* score = optionalEntry(value, "team2Score")) match.team2Score = wholeNumber(*score, "team2Score");
     return match;
+}
+
+}  // namespace
+
+karvo::Case caseFromJson(const json& value)
+{
+    // Read as a whole case, every entry it needs is there.
+    const karvo::PartialCase read = readCase(value, false);
+    karvo::Case match;
+    match.format = read.format;
+    match.players = read.players;
+    match.oversEach = *read.oversEach;
+    for (const karvo::PartialTeam1Stoppage& stop : read.team1Stoppages)
+        match.team1Stoppages.push_back({*stop.at, *stop.wickets, *stop.cutTo});
+    match.team1Runs = *read.team1Runs;
+    match.team2Overs = read.team2Overs;
+    for (const karvo::PartialTeam2Stoppage& stop : read.team2Stoppages)
+        match.team2Stoppages.push_back({*stop.at, *stop.wickets, stop.cutTo, stop.penaltyRuns});
+    match.team2Score = read.team2Score;
+    return match;
+}
+
+karvo::PartialCase partialCaseFromJson(const json& value)
+{
+    return readCase(value, true);
 }
 
 nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome, bool parTables)
@@ -385,6 +439,26 @@ std::string asUtf8(const std::string& text)
 }
 
 }  // namespace
+
+nlohmann::ordered_json caseCheckToJson(const karvo::CaseCheck& check)
+{
+    nlohmann::ordered_json broken = nlohmann::ordered_json::array();
+    for (const karvo::BrokenRule& rule : check.broken) {
+        nlohmann::ordered_json item = {{"entry", rule.entry}, {"rule", rule.rule}, {"reason", rule.reason}};
+        if (!rule.clashesWith.empty()) item["clashesWith"] = rule.clashesWith;
+        // A whole figure is written as one, not as 300.0.
+        if (rule.value == std::trunc(rule.value) && std::fabs(rule.value) < 9.0e15)
+            item["value"] = static_cast<std::int64_t>(rule.value);
+        else
+            item["value"] = rule.value;
+        item["limit"] = rule.limit;
+        broken.push_back(std::move(item));
+    }
+    nlohmann::ordered_json asks = nlohmann::ordered_json::array();
+    for (const karvo::Team2StoppageAsks& stop : check.team2Asks)
+        asks.push_back({{"cutTo", stop.cutTo}, {"penaltyRuns", stop.penaltyRuns}});
+    return {{"broken", std::move(broken)}, {"team2Asks", std::move(asks)}, {"notices", check.notices}};
+}
 
 nlohmann::ordered_json errorToJson(const std::string& entry, const std::string& reason, const std::string& consoleRule)
 {

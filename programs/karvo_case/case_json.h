@@ -34,6 +34,15 @@ karvo::Case caseFromJson(const nlohmann::ordered_json& json);
 // and then as caseFromJson reads it.
 std::variant<karvo::Case, JsonEntryError> caseFromText(std::string_view text);
 
+// A case so far (karvo::PartialCase), read as a case is but with any entry
+// missing; and what karvo::checkCase finds in it, as JSON: {"broken": [each
+// rule broken: entry, rule, reason, clashesWith when it relates two entries,
+// value, limit], "team2Asks": [{"cutTo", "penaltyRuns"} for each team-2
+// stoppage], "notices": [...]}.
+karvo::PartialCase partialCaseFromJson(const nlohmann::ordered_json& json);
+std::variant<karvo::PartialCase, JsonEntryError> partialCaseFromText(std::string_view text);
+nlohmann::ordered_json caseCheckToJson(const karvo::CaseCheck& check);
+
 // The error of a case larger than largestCaseBytes.
 JsonEntryError caseTooLarge();
 

@@ -2,7 +2,9 @@
 // Every text is either refused with an error object or read as a case; a
 // case is computed, and its outcome (or refusal) written as JSON that reads
 // back as the same value, with and without the par tables. A refusal of the
-// text itself carries the place of the fault within the text.
+// text itself carries the place of the fault within the text. Read as a case
+// so far, the same text breaks no rule of its entries when it is computed,
+// and some rule when it is refused for an entry's rule.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const karvo::Answer answer = karvo::computeCase(std::get<karvo::Case>(read));
+    const auto partial = partialCaseFromText(input);
+    fuzzCheck(std::holds_alternative<karvo::PartialCase>(partial), "a whole case reads as a case so far", input);
+    const karvo::CaseCheck check = karvo::checkCase(std::get<karvo::PartialCase>(partial));
+    expectReadBack(caseCheckToJson(check), input);
+    if (const auto* refusal = std::get_if<karvo::Refusal>(&answer)) {
+        // Refused for an entry missing, or on figures the arithmetic stops
+        // at, the case may break no rule; refused for an entry's rule, the
+        // check finds that rule first.
+        const bool entryMissing = refusal->reason.starts_with("needed") || refusal->entry == "team2Score";
+        if (!entryMissing && refusal->entry != "case")
+            fuzzCheck(!check.broken.empty() && check.broken.front().entry == refusal->entry &&
+                          check.broken.front().reason == refusal->reason,
+                      "a case refused for an entry's rule breaks that rule first", input);
+    } else {
+        fuzzCheck(check.broken.empty(), "a case computed breaks no rule of its entries", input);
+    }
     if (const auto* refusal = std::get_if<karvo::Refusal>(&answer)) {
         fuzzCheck(!refusal->reason.empty(), "a refused case gives its reason", input);
         expectReadBack(errorToJson(refusal->entry, refusal->reason, refusal->consoleRule), input);

@@ -9,4 +9,5 @@ const esModule = () => (loaded ??= import('./index.js'));
 
 exports.largestCaseBytes = 1048576;
 exports.computeCase = async (match, options) => (await esModule()).computeCase(match, options);
+exports.checkCase = async (match) => (await esModule()).checkCase(match);
 exports.ready = async () => (await esModule()).ready();

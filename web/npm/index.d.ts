@@ -101,5 +101,48 @@ export const largestCaseBytes: number;
 /** The outcome of a case (an object or its JSON text), or the error naming the entry the programs would refuse. */
 export function computeCase(match: Case | string, options?: ComputeOptions): Promise<Outcome | CaseError>;
 
+/** A case as far as it is entered: any entry may be missing. */
+export interface PartialCase {
+  format: 50 | 20;
+  players?: "men" | "women" | null;
+  oversEach?: number | null;
+  team1Stoppages?: Partial<Team1Stoppage>[] | null;
+  team1Runs?: number | null;
+  team2Overs?: number | null;
+  team2Stoppages?: Partial<Team2Stoppage>[] | null;
+  team2Score?: number | null;
+}
+
+/** An entry that breaks a rule of what it may be, as the programs would refuse it. */
+export interface BrokenRule {
+  /** The entry refused, e.g. "team1Stoppages[2].wickets"; a whole stoppage, "team1Stoppages[32]". */
+  entry: string;
+  rule:
+    | 'oversEachAboveLimit' | 'oversEachBelowOne' | 'stoppageBeforeFirstBall' | 'stoppageAfterOversInForce'
+    | 'stoppageBeforeStoppageBefore' | 'wicketsBelowNone' | 'wicketsFewerThanBefore' | 'wicketsAboveNine'
+    | 'cutBelowStoppage' | 'cutAboveOversInForce' | 'cutToNoBalls' | 'runsBelowNone' | 'team2OversBelowNone'
+    | 'team2OversAboveInnings' | 'team1StoppagesFull' | 'stoppageAfterTheEnd' | 'noOversToBat'
+    | 'cutToAtTheLastBall' | 'penaltyAtTheLastBall';
+  reason: string;
+  /** The earlier entry the rule holds this one to (the stoppage before, the entry that set the overs in force). */
+  clashesWith?: string;
+  /** The entry's figure (overs and balls in balls). */
+  value: number;
+  /** The figure it had to keep to, likewise; 0 where the rule has none. */
+  limit: number;
+}
+
+export interface CaseCheck {
+  /** Every rule broken, in the order the programs ask for the entries. */
+  broken: BrokenRule[];
+  /** What each team-2 stoppage asks for after its wickets (both where its overs bowled are not known). */
+  team2Asks: { cutTo: boolean; penaltyRuns: boolean }[];
+  /** What the programs would say of the case besides their questions. */
+  notices: string[];
+}
+
+/** Every rule the entries of a case so far break, all at once; entries missing are not refused. */
+export function checkCase(match: PartialCase | string): Promise<CaseCheck | CaseError>;
+
 /** Resolves when the WebAssembly engine is loaded. */
 export function ready(): Promise<void>;

@@ -1,7 +1,7 @@
 // The page: the form, the engine run on every completed entry, and what it
 // shows.
 
-import { ballsPerOver, calibrationFileOf, checkCase, emptyCase, formats, oversOfBalls, parseOvers, players } from './case_script.js';
+import { ballsPerOver, calibrationFileOf, checkCase, emptyCase, fieldOf, formats, oversOfBalls, parseOvers, players } from './case_script.js';
 import { drawParChart } from './par_chart.js';
 import { caseToAddress, matchKeys, readAddress } from './case_address.js';
 import { keepOffline } from './offline.js';
@@ -231,17 +231,6 @@ function wideFigureFlags(outcome) {
   return flags;
 }
 
-// The form's field for an entry of the case the engine refused
-// ("team1Stoppages[1].wickets" is t1-1-wickets).
-const fieldOfEntry = { oversEach: 'quota', team1Runs: 'runs', team2Overs: 'team2Overs', team2Score: 'score' };
-const fieldOfPart = { at: 'stop', wickets: 'wickets', cutTo: 'cut', penaltyRuns: 'penalty' };
-
-function fieldOf(entry) {
-  if (entry in fieldOfEntry) return fieldOfEntry[entry];
-  const m = /^team([12])Stoppages\[(\d+)\]\.(\w+)$/.exec(entry);
-  return m && fieldOfPart[m[3]] ? `t${m[1]}-${m[2]}-${fieldOfPart[m[3]]}` : null;
-}
-
 // The case computed: its outcome, and whether the program asked for team-2's
 // score. Play that ended at team-2's last stoppage needs the score for the
 // result; until it is entered the figures before the result (which do not
@@ -407,16 +396,23 @@ function summarise(c, results) {
 
 // ---- one update -------------------------------------------------------------
 
+// The form's case checked: the rules are the engine's, once it is loaded.
+function checkForm(c) {
+  return checkCase(c, edited, engine ? engine.checkCase : null);
+}
+
 async function update({ remember = false } = {}) {
   clearTimeout(pending);
   pending = null;
   const current = ++updates;
   const c = readForm();
-  const check = checkCase(c, edited);
+  const check = checkForm(c);
   if (remember) {
     const address = caseToAddress(c);
     if (address !== location.search) history.pushState(null, '', address);
   }
+  // Until the engine is there only what needs no rule is shown; once it is,
+  // the page updates again with every check.
   if (!engine) {
     showChecks(check);
     return;
@@ -466,7 +462,7 @@ function caseBeforeLastStoppage(c, check) {
   const last = `t2-${rows.length - 1}-`;
   if (!ids.every((id) => id.startsWith(last))) return null;
   const shorter = { ...c, team2: rows.slice(0, -1), score: '' };
-  const shorterCheck = checkCase(shorter, edited);
+  const shorterCheck = checkForm(shorter);
   return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `Team-2's stoppage ${rows.length}` } : null;
 }
 

@@ -1,19 +1,18 @@
-// The case on the form, checked entry by entry as the console programs check
-// it, and made into the case the engine computes (the objects of the npm
-// package karvo-case). The figures themselves come from the engine, never
-// from here.
+// The case on the form: the typed text read as the console programs read it,
+// and made into the case the engine computes (the objects of the npm
+// package karvo-case). What each entry may be is the engine's to say (its
+// checkCase, the programs' own rules): here each refusal the engine names is
+// worded beside its field. The figures themselves come from the engine too.
 //
-// On top of the console's own rules the page warns where a figure will not
-// read as the official meant it (a ball figure of 6 or more, a figure too wide
-// for the program's field) and refuses negative runs, penalty runs and scores.
-// A clash between two entries is blamed on the one typed last.
+// On top of the programs' rules the page says "enter ..." for a field left
+// empty or unreadable, warns where a figure will not read as the official
+// meant it (a ball figure of 6 or more, a figure too wide for the program's
+// field), and blames a clash between two entries on the one typed last.
 
+import { ballsPerOver, mostWickets } from './case_facts.js';
 import { formats, womensCalibrationFolder } from './formats.js';
 
-export const ballsPerOver = 6;
-export const mostWickets = 9;
-export const mostTeam1Stoppages = 32;
-export { formats };
+export { ballsPerOver, formats };
 
 // Men's or women's: which calibration file of the format the figures come
 // from. Men's is the programs' default and leaves the case as it always was;
@@ -90,262 +89,274 @@ function ballsNote(text, o) {
   return `${String(text).trim()} is read as ${describeRead(o)}.`;
 }
 
+
+// ---- the entries named -------------------------------------------------------
+
+const quotaName = 'Overs each side';
+const oversName = 'Team-2\'s overs before its innings';
+const fieldOfEntry = { oversEach: 'quota', team1Runs: 'runs', team2Overs: 'team2Overs', team2Score: 'score' };
+const nameOfEntry = { oversEach: quotaName, team1Runs: 'Team-1\'s runs', team2Overs: oversName, team2Score: 'Team-2\'s score' };
+const fieldOfPart = { at: 'stop', wickets: 'wickets', cutTo: 'cut', penaltyRuns: 'penalty' };
+
+// The team and number of the stoppage an entry belongs to
+// ("team1Stoppages[1].wickets" is team-1's stoppage 2), or null.
+function stoppageOf(entry) {
+  const m = /^team([12])Stoppages\[(\d+)\](?:\.(\w+))?/.exec(entry ?? '');
+  return m ? { team: Number(m[1]), row: Number(m[2]), part: m[3] } : null;
+}
+
+// The form's field of an entry of the case ("team1Stoppages[1].wickets" is
+// t1-1-wickets; a whole stoppage is its overs bowled), or null.
+export function fieldOf(entry) {
+  if (entry in fieldOfEntry) return fieldOfEntry[entry];
+  const s = stoppageOf(entry);
+  if (!s) return null;
+  const part = s.part === undefined ? 'stop' : fieldOfPart[s.part];
+  return part ? `t${s.team}-${s.row}-${part}` : null;
+}
+
+// The words that name an entry at the head of its message.
+function nameOf(entry) {
+  if (entry in nameOfEntry) return nameOfEntry[entry];
+  const s = stoppageOf(entry);
+  return s ? `Team-${s.team}'s stoppage ${s.row + 1}` : entry;
+}
+
+// ---- the engine's refusals in the page's words --------------------------------
+
+// What the page says of a rule the engine finds broken: beside the entry
+// refused (`later`) and, for a clash, beside the earlier entry it clashes
+// with (`earlier`), for when that one was typed last. Overs and balls come
+// from the engine in balls.
+function refusalWords(b) {
+  const where = nameOf(b.entry);
+  const own = stoppageOf(b.entry);
+  const earlierName = nameOf(b.clashesWith);
+  const clash = stoppageOf(b.clashesWith);
+  const clashShort = clash ? `stoppage ${clash.row + 1}` : '';
+  const value = oversOfBalls(b.value);
+  const limit = oversOfBalls(b.limit);
+  const inForce = describeBalls(b.limit);
+  const byQuota = b.clashesWith === 'oversEach';
+  const quotaOvers = b.limit / ballsPerOver;
+  switch (b.rule) {
+  case 'oversEachAboveLimit':
+    return { later: `${quotaName}: at most ${b.limit} overs each side.` };
+  case 'oversEachBelowOne':
+    return { later: `${quotaName}: at least ${b.limit} over each side.` };
+  case 'stoppageBeforeFirstBall':
+    return { later: `${where}: overs bowled cannot be fewer than none.` };
+  case 'stoppageAfterOversInForce':
+    if (own.team === 1) {
+      return {
+        later: `${where}: the stoppage at ${value} overs cannot come after the ${inForce} the innings had.`,
+        earlier: byQuota
+          ? `${quotaName}: ${quotaOvers} overs is fewer than team-1's stoppage ${own.row + 1} at ${value} overs.`
+          : `${earlierName}: the innings cut to ${inForce} is shorter than stoppage ${own.row + 1} at ${value} overs.`,
+      };
+    }
+    return {
+      later: `${where}: the stoppage at ${value} overs cannot come after the ${inForce} of the innings in force.`,
+      earlier: `${earlierName}: the ${inForce} in force are fewer than team-2's stoppage ${own.row + 1} at ${value} overs.`,
+    };
+  case 'stoppageBeforeStoppageBefore':
+    return {
+      later: `${where}: the stoppage at ${value} overs cannot come before ${clashShort} at ${limit} overs.`,
+      earlier: `${earlierName}: the stoppage at ${limit} overs cannot come after stoppage ${own.row + 1} at ${value} overs.`,
+    };
+  case 'wicketsBelowNone':
+    return { later: `${where}: wickets lost cannot be fewer than none.` };
+  case 'wicketsFewerThanBefore':
+    return {
+      later: `${where}: wickets cannot fall below the ${b.limit} lost at ${clashShort}.`,
+      earlier: `${earlierName}: ${b.limit} wickets is more than the ${b.value} lost at stoppage ${own.row + 1}.`,
+    };
+  case 'wicketsAboveNine':
+    return { later: `${where}: at most ${b.limit} wickets at a stoppage.` };
+  case 'cutBelowStoppage':
+    return {
+      later: `${where}: the innings cannot be cut to ${value} overs, less than the ${limit} bowled at the stoppage.`,
+      earlier: `${where}: ${limit} overs bowled is more than the ${value} the innings was cut to.`,
+    };
+  case 'cutAboveOversInForce':
+    if (own.team === 1) {
+      return {
+        later: `${where}: the innings cannot be cut to more than its ${inForce}.`,
+        earlier: byQuota
+          ? `${quotaName}: ${quotaOvers} overs is fewer than the ${value} team-1's stoppage ${own.row + 1} cut the innings to.`
+          : `${earlierName}: the innings cut to ${inForce} is shorter than the ${value} of stoppage ${own.row + 1}.`,
+      };
+    }
+    return {
+      later: `${where}: the innings cannot be cut to more than the ${inForce} in force.`,
+      earlier: `${earlierName}: the ${inForce} in force are fewer than the ${value} team-2's stoppage ${own.row + 1} cut the innings to.`,
+    };
+  case 'cutToNoBalls':
+    return { later: `${where}: an innings cut to 0 balls cannot be valued.` };
+  case 'runsBelowNone':
+    return { later: own ? `${where}: penalty runs cannot be negative.` : `${where} cannot be negative.` };
+  case 'team2OversBelowNone':
+    return { later: `${oversName}: overs cannot be fewer than none.` };
+  case 'team2OversAboveInnings':
+    return {
+      later: `${oversName}: team-2 cannot get more than the ${inForce} of the innings in force.`,
+      earlier: byQuota
+        ? `${quotaName}: ${quotaOvers} overs is fewer than the ${b.value} team-2 was given.`
+        : `${earlierName}: the innings cut to ${inForce} is fewer than the ${b.value} overs team-2 was given.`,
+    };
+  case 'team1StoppagesFull':
+    return { later: `${where}: at most ${b.limit} stoppages in team-1's innings.` };
+  case 'stoppageAfterTheEnd':
+    return { later: `${where}: team-${own.team}'s innings ended at the previous stoppage; remove this one.` };
+  case 'noOversToBat':
+    return { later: `${where}: team-2 has no overs to bat, so there is no stoppage to enter.` };
+  default:
+    return { later: `${where}: ${b.reason}.` };
+  }
+}
+
+// Rules that refuse a whole stoppage: its other fields say nothing more.
+const wholeStoppageRules = new Set(['stoppageAfterTheEnd', 'team1StoppagesFull']);
+// Entries the programs do not ask for at a stoppage at the last ball: the
+// page notes them as not asked and leaves them out of the case.
+const notAskedRules = new Set(['cutToAtTheLastBall', 'penaltyAtTheLastBall']);
+
+// ---- the check of the form ----------------------------------------------------
+
 // Checks every entry; returns { errors: {fieldId: message}, notes: {fieldId:
 // message}, notices: [what the programs would say of the case], complete,
-// case: the case for the engine (when nothing is wrong), resultAsked,
-// score }. `edited` maps a field id to the order in which it was
-// last typed in, so that a clash is blamed on the entry just made.
-export function checkCase(c, edited = {}) {
+// case: the case for the engine (when nothing is wrong), score }. `edited`
+// maps a field id to the order in which it was last typed in, so that a
+// clash is blamed on the entry just made. `rules` is the engine's check of a
+// case so far (its checkCase); until the engine is there it is null, only
+// what needs no rule is said ("enter ...", how a figure is read), and the
+// case is not complete.
+export function checkCase(c, edited = {}, rules = null) {
   const errors = {};
   const notes = {};
-  const notices = [];
   // A men's case is the engine's default and is left without the entry.
   const value = { format: c.format, ...(c.players === 'women' ? { players: 'women' } : {}), team1Stoppages: [], team2Stoppages: [] };
-  // Overs and balls as the engine takes them.
-  const oversValue = (o) => ({ overs: o.overs, balls: o.balls });
   const fail = (id, message) => { if (!(id in errors)) errors[id] = message; };
   const note = (id, message) => { notes[id] = notes[id] ? `${notes[id]} ${message}` : message; };
   // Of two entries that clash, the one typed last is blamed: the later one
   // in the case when neither was typed here (a link, or both alike).
   const blame = (laterId, laterMessage, earlierId, earlierMessage) => {
-    if (earlierId && (edited[earlierId] ?? 0) > (edited[laterId] ?? 0)) fail(earlierId, earlierMessage);
+    if (earlierId && earlierMessage && (edited[earlierId] ?? 0) > (edited[laterId] ?? 0)) fail(earlierId, earlierMessage);
     else fail(laterId, laterMessage);
   };
   const maxOvers = formats[c.format]?.maxOvers ?? 50;
+  // Overs and balls as the engine takes them; an entry not read is left out.
+  const oversValue = (o) => (o ? { overs: o.overs, balls: o.balls } : undefined);
+  const entries = (object) => Object.fromEntries(Object.entries(object).filter(([, v]) => v !== null && v !== undefined));
 
-  // The overs an innings was cut to at a stoppage, checked alike in both
-  // innings: a ball figure of 6 or more and one too wide for the target line
-  // noted, and a cut below the overs bowled at the stoppage blamed on the
-  // entry typed last. Gives the overs read (null when unreadable) and
-  // whether they clash with the stoppage.
-  const checkCut = (row, id, where, stop, example) => {
-    const cut = parseOvers(row.cut);
-    if (!cut) {
-      fail(id('cut'), `${where}: enter the overs and balls the innings was cut to, such as ${example}.`);
-      return { cut, belowStop: false };
-    }
-    const read = ballsNote(row.cut, cut);
-    if (read) note(id('cut'), `${where}: ${read}`);
-    if (cut.balls > widestRescheduledBalls || cut.balls < 0)
-      note(id('cut'), `${where}: the program's target line has one place for the balls and shows ${cut.balls} as *.`);
-    const belowStop = Boolean(stop && cut.total < stop.total);
-    if (belowStop)
-      blame(id('cut'), `${where}: the innings cannot be cut to ${oversOfBalls(cut.total)} overs, less than the ${oversOfBalls(stop.total)} bowled at the stoppage.`,
-        id('stop'), `${where}: ${oversOfBalls(stop.total)} overs bowled is more than the ${oversOfBalls(cut.total)} the innings was cut to.`);
-    return { cut, belowStop };
+  // Overs and balls typed at a stoppage: noted where the balls are 6 or more.
+  const readOvers = (text, id, where, enter) => {
+    const o = parseOvers(text);
+    if (!o) fail(id, enter);
+    else if (ballsNote(text, o)) note(id, `${where}: ${ballsNote(text, o)}`);
+    return o;
   };
+  const readWhole = (text, id, enter) => {
+    const n = parseWhole(text);
+    if (n === null) fail(id, enter);
+    return n;
+  };
+  // The overs an innings was cut to, noted too where the balls are too wide
+  // for the program's target line.
+  const readCut = (text, id, where, example) => {
+    const cut = readOvers(text, id, where, `${where}: enter the overs and balls the innings was cut to, such as ${example}.`);
+    if (cut && (cut.balls > widestRescheduledBalls || cut.balls < 0))
+      note(id, `${where}: the program's target line has one place for the balls and shows ${cut.balls} as *.`);
+    return cut;
+  };
+  // A stoppage's overs bowled, wickets lost and overs cut to, as read.
+  const readStoppage = (row, id, where, stopExample, cutExample) => ({
+    at: oversValue(readOvers(row.stop, id('stop'), where, `${where}, overs bowled: enter overs and balls, such as ${stopExample}.`)),
+    wickets: readWhole(row.wickets, id('wickets'), `${where}: enter the wickets lost, 0 to ${mostWickets}.`),
+    cutTo: oversValue(readCut(row.cut, id('cut'), where, cutExample)),
+  });
 
   // Overs each side.
   const quota = parseWhole(c.quota);
-  const quotaName = 'Overs each side';
   if (String(c.quota ?? '').trim() === '') fail('quota', `${quotaName}: enter the overs each side was to receive.`);
   else if (quota === null) fail('quota', `${quotaName}: enter a whole number of overs, such as ${maxOvers}.`);
-  else if (quota > maxOvers) fail('quota', `${quotaName}: at most ${maxOvers} overs each side.`);
-  else if (quota < 1) fail('quota', `${quotaName}: at least 1 over each side.`);
-  value.oversEach = quota;
-  let quotaBalls = quota !== null && quota >= 1 && quota <= maxOvers ? quota * ballsPerOver : null;
-  let quotaSource = 'quota';  // the field that set the overs in force
+  else value.oversEach = quota;
 
   // Team-1's stoppages.
-  const team1 = c.team1 ?? [];
-  let lastStop = 0;
-  let lastStopSource = null;
-  let leastWickets = 0;
-  let wicketsSource = null;
-  let playOver = false;
-  team1.forEach((row, i) => {
+  (c.team1 ?? []).forEach((row, i) => {
     const id = (f) => `t1-${i}-${f}`;
     const where = `Team-1's stoppage ${i + 1}`;
-    const earlier = (source) => source ? `stoppage ${Number(source.split('-')[1]) + 1}` : '';
-    if (playOver) {
-      fail(id('stop'), `${where}: team-1's innings ended at the previous stoppage; remove this one.`);
-      return;
-    }
-    if (i >= mostTeam1Stoppages) {
-      fail(id('stop'), `${where}: at most ${mostTeam1Stoppages} stoppages in team-1's innings.`);
-      return;
-    }
-    const stop = parseOvers(row.stop);
-    if (!stop) fail(id('stop'), `${where}, overs bowled: enter overs and balls, such as 14.0 or 14,0.`);
-    else {
-      const read = ballsNote(row.stop, stop);
-      if (read) note(id('stop'), `${where}: ${read}`);
-      if (stop.total < 0) fail(id('stop'), `${where}: overs bowled cannot be fewer than none.`);
-      else if (quotaBalls !== null && stop.total > quotaBalls)
-        blame(id('stop'), `${where}: the stoppage at ${oversOfBalls(stop.total)} overs cannot come after the ${describeBalls(quotaBalls)} the innings had.`,
-          quotaSource, quotaSource === 'quota'
-            ? `${quotaName}: ${quota} overs is fewer than team-1's stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`
-            : `Team-1's ${earlier(quotaSource)}: the innings cut to ${describeBalls(quotaBalls)} is shorter than stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
-      else if (stop.total < lastStop)
-        blame(id('stop'), `${where}: the stoppage at ${oversOfBalls(stop.total)} overs cannot come before ${earlier(lastStopSource)} at ${oversOfBalls(lastStop)} overs.`,
-          lastStopSource, `Team-1's ${earlier(lastStopSource)}: the stoppage at ${oversOfBalls(lastStop)} overs cannot come after stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
-    }
-    if (stop && stop.total > lastStop) { lastStop = stop.total; lastStopSource = id('stop'); }
-
-    const wickets = parseWhole(row.wickets);
-    if (wickets === null) fail(id('wickets'), `${where}: enter the wickets lost, 0 to 9.`);
-    else if (wickets < 0) fail(id('wickets'), `${where}: wickets lost cannot be fewer than none.`);
-    else if (wickets < leastWickets)
-      blame(id('wickets'), `${where}: wickets cannot fall below the ${leastWickets} lost at ${earlier(wicketsSource)}.`,
-        wicketsSource, `Team-1's ${earlier(wicketsSource)}: ${leastWickets} wickets is more than the ${wickets} lost at stoppage ${i + 1}.`);
-    else if (wickets > mostWickets) fail(id('wickets'), `${where}: at most 9 wickets at a stoppage.`);
-    if (wickets !== null && wickets >= leastWickets && wickets <= mostWickets) {
-      if (wickets > leastWickets || !wicketsSource) wicketsSource = id('wickets');
-      leastWickets = wickets;
-    }
-
-    const { cut, belowStop } = checkCut(row, id, where, stop, '45.0');
-    if (cut && !belowStop) {
-      if (quotaBalls !== null && cut.total > quotaBalls)
-        blame(id('cut'), `${where}: the innings cannot be cut to more than its ${describeBalls(quotaBalls)}.`,
-          quotaSource, quotaSource === 'quota'
-            ? `${quotaName}: ${quota} overs is fewer than the ${oversOfBalls(cut.total)} team-1's stoppage ${i + 1} cut the innings to.`
-            : `Team-1's ${earlier(quotaSource)}: the innings cut to ${describeBalls(quotaBalls)} is shorter than the ${oversOfBalls(cut.total)} of stoppage ${i + 1}.`);
-      else if (cut.total <= 0) fail(id('cut'), `${where}: an innings cut to 0 balls cannot be valued.`);
-    }
-    if (stop && cut) value.team1Stoppages.push({ at: oversValue(stop), wickets, cutTo: oversValue(cut) });
-    if (stop && cut && cut.total === stop.total) playOver = true;
-    if (cut && !(id('cut') in errors) && !(quotaSource in errors)) { quotaBalls = cut.total; quotaSource = id('cut'); }
+    value.team1Stoppages.push(entries(readStoppage(row, id, where, '14.0 or 14,0', '45.0')));
   });
-  // The programs take no more stoppages than this, and say so.
-  if (team1.length === mostTeam1Stoppages && !playOver) notices.push('No further interruption can be entered (32 at most)');
 
-  // Team-1's runs.
+  // Team-1's runs. Whether a target is too wide for the program's field is
+  // not foretold from the runs (a cut innings lowers it): the figures flag
+  // it once out.
   const runsText = String(c.runs ?? '').trim();
   if (runsText === '') fail('runs', 'Team-1\'s runs: enter the runs team-1 made.');
   else if (!decimalNumber.test(runsText)) fail('runs', 'Team-1\'s runs: enter the runs as a number, such as 240.');
-  else if (Number(runsText) < 0) fail('runs', 'Team-1\'s runs cannot be negative.');
-  // Whether a target is too wide for the program's field is not foretold
-  // from the runs (a cut innings lowers it): the figures flag it once out.
-  value.team1Runs = Number(runsText);
+  else value.team1Runs = Number(runsText);
 
   // Team-2's overs when cut before its innings.
   const oversText = String(c.team2Overs ?? '').trim();
-  const oversName = 'Team-2\'s overs before its innings';
-  let team2Balls = quotaBalls;
-  let team2Source = quotaSource;
   if (oversText !== '') {
-    const overs = parseWhole(oversText);
-    if (overs === null) fail('team2Overs', `${oversName}: enter a whole number of overs, such as 32.`);
-    else if (overs < 0) fail('team2Overs', `${oversName}: overs cannot be fewer than none.`);
-    else if (quotaBalls !== null && overs * ballsPerOver > quotaBalls)
-      blame('team2Overs', `${oversName}: team-2 cannot get more than the ${describeBalls(quotaBalls)} of the innings in force.`,
-        quotaSource, quotaSource === 'quota'
-          ? `${quotaName}: ${quota} overs is fewer than the ${overs} team-2 was given.`
-          : `Team-1's stoppage ${Number(quotaSource.split('-')[1]) + 1}: the innings cut to ${describeBalls(quotaBalls)} is fewer than the ${overs} overs team-2 was given.`);
-    else { team2Balls = overs * ballsPerOver; team2Source = 'team2Overs'; }
-    value.team2Overs = overs;
+    const overs = readWhole(oversText, 'team2Overs', `${oversName}: enter a whole number of overs, such as 32.`);
+    if (overs !== null) value.team2Overs = overs;
   }
 
   // Team-2's stoppages.
-  const team2 = c.team2 ?? [];
-  let resultAsked = false;
-  if (team2.length > 0 && team2Balls !== null && team2Balls < 1) {
-    fail('t2-0-stop', 'Team-2\'s stoppage 1: team-2 has no overs to bat, so there is no stoppage to enter.');
-  } else {
-    let ruleQuota = team2Balls;
-    let ruleSource = team2Source;
-    let last = null;  // the rescheduling in force: { total, toCome }
-    let stopAt = 0;
-    let stopSource = null;
-    let wicketsBefore = 0;
-    let wicketsSource2 = null;
-    let ended = false;
-    const team2Name = (n) => `Team-2's stoppage ${n}`;
-    const sourceName = (source) => {
-      if (source === 'quota') return quotaName;
-      if (source === 'team2Overs') return oversName;
-      const [team, row] = source.split('-');
-      return `Team-${team === 't1' ? 1 : 2}'s stoppage ${Number(row) + 1}`;
-    };
-    team2.forEach((row, i) => {
-      const id = (f) => `t2-${i}-${f}`;
-      const where = team2Name(i + 1);
-      if (ended) {
-        fail(id('stop'), `${where}: team-2's innings ended at the previous stoppage; remove this one.`);
-        return;
-      }
-      const stop = parseOvers(row.stop);
-      if (!stop) fail(id('stop'), `${where}, overs bowled: enter overs and balls, such as 10.3 or 10,3.`);
-      else {
-        const read = ballsNote(row.stop, stop);
-        if (read) note(id('stop'), `${where}: ${read}`);
-        if (stop.total < 0) fail(id('stop'), `${where}: overs bowled cannot be fewer than none.`);
-        else if (ruleQuota !== null && stop.total > ruleQuota)
-          blame(id('stop'), `${where}: the stoppage at ${oversOfBalls(stop.total)} overs cannot come after the ${describeBalls(ruleQuota)} of the innings in force.`,
-            ruleSource, `${sourceName(ruleSource)}: the ${describeBalls(ruleQuota)} in force are fewer than team-2's stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
-        else if (stop.total < stopAt)
-          blame(id('stop'), `${where}: the stoppage at ${oversOfBalls(stop.total)} overs cannot come before ${sourceName(stopSource).replace('Team-2\'s s', 's')} at ${oversOfBalls(stopAt)} overs.`,
-            stopSource, `${sourceName(stopSource)}: the stoppage at ${oversOfBalls(stopAt)} overs cannot come after stoppage ${i + 1} at ${oversOfBalls(stop.total)} overs.`);
-      }
-      if (stop && stop.total > stopAt) { stopAt = stop.total; stopSource = id('stop'); }
-
-      const wickets = parseWhole(row.wickets);
-      if (wickets === null) fail(id('wickets'), `${where}: enter the wickets lost, 0 to 9.`);
-      else if (wickets < 0) fail(id('wickets'), `${where}: wickets lost cannot be fewer than none.`);
-      else if (wickets < wicketsBefore)
-        blame(id('wickets'), `${where}: wickets cannot fall below the ${wicketsBefore} lost at ${sourceName(wicketsSource2).replace('Team-2\'s s', 's')}.`,
-          wicketsSource2, `${sourceName(wicketsSource2)}: ${wicketsBefore} wickets is more than the ${wickets} lost at stoppage ${i + 1}.`);
-      else if (wickets > mostWickets) fail(id('wickets'), `${where}: at most 9 wickets at a stoppage.`);
-      if (wickets !== null && wickets >= wicketsBefore && wickets <= mostWickets) {
-        if (wickets > wicketsBefore || !wicketsSource2) wicketsSource2 = id('wickets');
-        wicketsBefore = wickets;
-      }
-      const entry = { at: stop ? oversValue(stop) : null, wickets };
-      value.team2Stoppages.push(entry);
-
-      const checkPenalty = () => {
-        const penalty = parseWhole(row.penalty);
-        if (penalty === null) fail(id('penalty'), `${where}: enter the penalty runs so far, such as 0 or 5.`);
-        else if (penalty < 0) fail(id('penalty'), `${where}: penalty runs cannot be negative.`);
-        entry.penaltyRuns = penalty;
-      };
-      const atEnd = stop && ruleQuota !== null && stop.total === ruleQuota;
-      if (atEnd) {
-        // Stopped at the last ball: nothing to reschedule; the penalty total
-        // is asked only at a first stoppage, else the one entered stands.
-        notes[id('cut')] = `${where}: not asked, the innings was stopped at its last ball.`;
-        if (!last) {
-          checkPenalty();
-          last = { total: stop.total, toCome: 0 };
-        } else {
-          notes[id('penalty')] = `${where}: not asked, the total entered at the previous stoppage stands.`;
-        }
-      } else {
-        const { cut, belowStop } = checkCut(row, id, where, stop, '30.0');
-        if (cut && !belowStop) {
-          if (ruleQuota !== null && cut.total > ruleQuota)
-            blame(id('cut'), `${where}: the innings cannot be cut to more than the ${describeBalls(ruleQuota)} in force.`,
-              ruleSource, `${sourceName(ruleSource)}: the ${describeBalls(ruleQuota)} in force are fewer than the ${oversOfBalls(cut.total)} team-2's stoppage ${i + 1} cut the innings to.`);
-        }
-        if (cut) entry.cutTo = oversValue(cut);
-        checkPenalty();
-        if (cut && stop) last = { total: cut.total, toCome: cut.total - stop.total, source: id('cut') };
-      }
-      if (last && last.toCome === 0) {
-        ended = true;
-      } else if (last) {
-        ruleQuota = last.total;
-        ruleSource = last.source ?? ruleSource;
-      }
-    });
-    resultAsked = team2.length > 0;
-  }
+  (c.team2 ?? []).forEach((row, i) => {
+    const id = (f) => `t2-${i}-${f}`;
+    const where = `Team-2's stoppage ${i + 1}`;
+    const penaltyRuns = readWhole(row.penalty, id('penalty'), `${where}: enter the penalty runs so far, such as 0 or 5.`);
+    value.team2Stoppages.push(entries({ ...readStoppage(row, id, where, '10.3 or 10,3', '30.0'), penaltyRuns }));
+  });
 
   const scoreText = String(c.score ?? '').trim();
-  if (scoreText !== '' && parseWhole(scoreText) === null)
-    fail('score', 'Team-2\'s score: enter a whole number of runs.');
-  else if (scoreText !== '' && parseWhole(scoreText) < 0) fail('score', 'Team-2\'s score cannot be negative.');
-  if (scoreText !== '') value.team2Score = parseWhole(scoreText);
+  if (scoreText !== '') {
+    const score = readWhole(scoreText, 'score', 'Team-2\'s score: enter a whole number of runs.');
+    if (score !== null) value.team2Score = score;
+  }
+
+  if (!rules) return { errors, notes, notices: [], complete: false, case: null, score: scoreText };
+
+  // The rules, the engine's: each refusal beside its field in the page's
+  // words, a clash beside the entry typed last.
+  const verdict = rules(value);
+  if (verdict.error) {
+    // An entry the engine cannot read at all (runs beyond its figures).
+    fail(fieldOf(verdict.error.entry) ?? 'quota', `${nameOf(verdict.error.entry)} ${verdict.error.reason}.`);
+    return { errors, notes, notices: [], complete: false, case: null, score: scoreText };
+  }
+  const clearFields = (prefix) => {
+    for (const id of Object.keys(errors)) if (id.startsWith(prefix)) delete errors[id];
+    for (const id of Object.keys(notes)) if (id.startsWith(prefix)) delete notes[id];
+  };
+  // At the last ball of the overs in force nothing is rescheduled, and the
+  // penalty total is asked only at team-2's first stoppage.
+  (verdict.team2Asks ?? []).forEach((asks, i) => {
+    const where = `Team-2's stoppage ${i + 1}`;
+    const stoppage = value.team2Stoppages[i];
+    if (!asks.cutTo) {
+      delete errors[`t2-${i}-cut`];
+      notes[`t2-${i}-cut`] = `${where}: not asked, the innings was stopped at its last ball.`;
+      delete stoppage.cutTo;
+    }
+    if (!asks.penaltyRuns) {
+      delete errors[`t2-${i}-penalty`];
+      notes[`t2-${i}-penalty`] = `${where}: not asked, the total entered at the previous stoppage stands.`;
+      delete stoppage.penaltyRuns;
+    }
+  });
+  for (const broken of verdict.broken) {
+    if (notAskedRules.has(broken.rule)) continue;
+    const field = fieldOf(broken.entry);
+    if (broken.rule === 'noOversToBat') clearFields('t2-');
+    else if (wholeStoppageRules.has(broken.rule)) clearFields(field.replace(/stop$/, ''));
+    const words = refusalWords(broken);
+    blame(field, words.later, broken.clashesWith ? fieldOf(broken.clashesWith) : null, words.earlier);
+  }
 
   const complete = Object.keys(errors).length === 0;
-  return {
-    errors,
-    notes,
-    notices,
-    complete,
-    case: complete ? value : null,
-    resultAsked,
-    score: scoreText,
-  };
+  return { errors, notes, notices: verdict.notices ?? [], complete, case: complete ? value : null, score: scoreText };
 }

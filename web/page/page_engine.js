@@ -1,5 +1,5 @@
-// The page's engine: the npm package karvo-case's computeCase, compiled
-// without the calibration files built in. The page fetches the one file a
+// The page's engine: the npm package karvo-case's computeCase and checkCase,
+// compiled without the calibration files built in. The page fetches the one file a
 // case needs (its format's, men's or women's) and hands its text over with
 // the case; each file is fetched once.
 
@@ -8,6 +8,7 @@ import { fetchUnpacked } from './gzip_fetch.js';
 const engineModule = 'karvo_page_engine.js';
 const engineFile = 'karvo_page_engine.wasm';
 let engine = null;
+let loaded = null;  // the engine's module, once ready
 const calibrations = new Map();  // file name -> its text, once fetched
 
 // The engine's module, fetched packed like its WebAssembly (a quarter of its
@@ -63,7 +64,15 @@ export async function computeCase(match, calibrationFile) {
   return JSON.parse(module.computeCaseJsonWith(JSON.stringify(match), true, text));
 }
 
+// What the rules of the programs find in a case so far (entries may be
+// missing), as the npm package's checkCase gives it: { broken: [{ entry,
+// rule, reason, clashesWith?, value, limit }], team2Asks, notices }. No
+// calibration file is needed; the engine must be ready.
+export function checkCase(match) {
+  return JSON.parse(loaded.checkCaseJson(JSON.stringify(match)));
+}
+
 // Resolves when the engine is ready.
 export async function ready() {
-  await loadEngine();
+  loaded = await loadEngine();
 }

@@ -2,6 +2,8 @@
 // drawn as SVG. Lines differ by dash pattern and marker as well as by shade,
 // so the chart reads the same printed in black and white.
 
+import { ballsPerOver, wicketColumns } from './case_facts.js';
+
 const svgNs = 'http://www.w3.org/2000/svg';
 const dashes = ['', '8 3', '2 3', '8 3 2 3', '12 4', '4 4', '1 2', '10 3 2 3 2 3', '6 2 1 2', '14 3 4 3'];
 const shades = ['#000', '#333', '#555', '#111', '#444', '#222', '#666', '#000', '#333', '#555'];
@@ -60,14 +62,14 @@ export function drawParChart(rows, title, { width = 640, height = 400, fontSize 
   const svg = element('svg', { viewBox: `0 0 ${width} ${height}`, role: 'img', class: 'par-chart' });
   svg.append(element('title', {}, title));
   if (rows.length === 0) return svg;
-  const ballsOf = (r) => r.overs * 6 + r.balls;
+  const ballsOf = (r) => r.overs * ballsPerOver + r.balls;
   const firstBall = ballsOf(rows[0]);
   const lastBall = ballsOf(rows[rows.length - 1]);
-  const startOver = Math.floor(firstBall / 6);
-  const endOver = Math.max(Math.ceil(lastBall / 6), startOver + 1);
+  const startOver = Math.floor(firstBall / ballsPerOver);
+  const endOver = Math.max(Math.ceil(lastBall / ballsPerOver), startOver + 1);
   // After a stoppage the tables hold no par for fewer wickets than were
   // down at it (all zero): those lines are left out.
-  const drawn = [...Array(10).keys()].filter((w) => !hidden.has(w) && rows.some((r) => r.par[w] !== 0));
+  const drawn = [...Array(wicketColumns).keys()].filter((w) => !hidden.has(w) && rows.some((r) => r.par[w] !== 0));
   if (drawn.length === 0) drawn.push(0);
   // The key to the lines, above the plot, in as many rows as the width needs.
   const keyItem = fontSize * 4.2;
@@ -82,7 +84,7 @@ export function drawParChart(rows, title, { width = 640, height = 400, fontSize 
   // Tables that start late in an innings start high: the runs axis starts
   // at zero only when the par does.
   const yMin = Math.min(Math.floor(lowRuns / yStep) * yStep, yMax - yStep);
-  const x = (ball) => left + ((ball / 6 - startOver) / (endOver - startOver)) * (width - left - right);
+  const x = (ball) => left + ((ball / ballsPerOver - startOver) / (endOver - startOver)) * (width - left - right);
   const y = (runs) => top + (1 - (runs - yMin) / (yMax - yMin)) * (height - top - bottom);
 
   const axes = element('g', { class: 'axes', stroke: '#000', 'stroke-width': 1, fill: 'none' });
@@ -94,7 +96,7 @@ export function drawParChart(rows, title, { width = 640, height = 400, fontSize 
   const fit = Math.max(2, Math.floor(plotWidth / (fontSize * 3)));
   const xStep = Math.max(1, Math.ceil(niceStep(endOver - startOver, Math.min(10, fit))));
   for (let over = Math.ceil(startOver / xStep) * xStep; over <= endOver; over += xStep) {
-    const px = x(over * 6);
+    const px = x(over * ballsPerOver);
     labels.append(element('path', { d: `M${px} ${y(yMin)}v5`, stroke: '#000' }));
     labels.append(element('text', { x: px, y: y(yMin) + fontSize * 1.4, 'text-anchor': 'middle' }, String(over)));
   }

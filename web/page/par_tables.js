@@ -2,11 +2,13 @@
 // of its own that scrolls sideways on a narrow screen, the overs column and
 // the wickets heading kept in view, and a sign while more lies to the side.
 
+import { wicketColumns } from './case_facts.js';
+
 // The wicket columns left blank: those for fewer wickets than were already
 // down where the tables start (the files keep whatever the program wrote).
 export function hiddenColumns(wicketsDown) {
   const hidden = new Set();
-  for (let w = 0; w < wicketsDown && w < 10; ++w) hidden.add(w);
+  for (let w = 0; w < wicketsDown && w < wicketColumns; ++w) hidden.add(w);
   return hidden;
 }
 
@@ -15,14 +17,14 @@ function cell(tag, attributes) {
 }
 
 export function fillTable(table, rows, withBalls, hidden = new Set()) {
-  // Two heading rows: the row labels, then the wickets lost over the ten
-  // par columns.
+  // Two heading rows: the row labels, then the wickets lost over the par
+  // columns.
   const top = document.createElement('tr');
   const head = document.createElement('tr');
   const headings = withBalls ? ['Overs', 'Balls'] : ['Overs'];
   headings.forEach((h, i) => top.append(cell('th', { scope: 'col', rowSpan: 2, textContent: h, className: i === 0 ? 'corner' : '' })));
-  top.append(cell('th', { scope: 'colgroup', colSpan: 10, textContent: 'Wickets lost' }));
-  for (let w = 0; w < 10; ++w) head.append(cell('th', { scope: 'col', textContent: String(w) }));
+  top.append(cell('th', { scope: 'colgroup', colSpan: wicketColumns, textContent: 'Wickets lost' }));
+  for (let w = 0; w < wicketColumns; ++w) head.append(cell('th', { scope: 'col', textContent: String(w) }));
   table.querySelector('thead').replaceChildren(top, head);
   table.querySelector('tbody').replaceChildren(...rows.map((r) => {
     const tr = document.createElement('tr');

@@ -19,5 +19,6 @@ std::string computeCaseJson(const std::string& text, bool parTables)
 
 EMSCRIPTEN_BINDINGS(karvo_case_module)
 {
+    emscripten::function("checkCaseJson", &checkAsJson);
     emscripten::function("computeCaseJson", &computeCaseJson);
 }

@@ -19,5 +19,6 @@ std::string computeCaseJsonWith(const std::string& text, bool parTables, const s
 
 EMSCRIPTEN_BINDINGS(karvo_page_module)
 {
+    emscripten::function("checkCaseJson", &checkAsJson);
     emscripten::function("computeCaseJsonWith", &computeCaseJsonWith);
 }

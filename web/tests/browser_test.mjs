@@ -24,7 +24,7 @@ import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateThatNeverTakesOver, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
-import { addressParts, axeReports, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapTargets } from './current_checks.mjs';
+import { addressParts, axeReports, checksBeforeTheEngine, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapTargets } from './current_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
@@ -353,6 +353,7 @@ try {
   await printChecks(browser, options.url, options.work, check);
   await figuresOfTheCaseAsEntered(browser, options.url, check);
   await nothingTypedLost(browser, options.url, check);
+  await checksBeforeTheEngine(browser, options.url, check);
   await addressParts(browser, options.url, check);
   await desktopPanel(browser, options.url, check);
   await tapTargets(browser, options.url, check);

@@ -128,6 +128,32 @@ export async function nothingTypedLost(browser, url, check) {
   console.log('ok: entries typed before the scripts start are kept');
 }
 
+// The rules are the engine's: until it has loaded the page says only what
+// needs none (an entry it cannot read), and once it has, every refused entry
+// is shown without another keystroke.
+export async function checksBeforeTheEngine(browser, url, check) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/karvo_page_engine.wasm*', async (route) => { await held; await route.continue(); });
+  await page.goto(new URL('?f=50&q=50&a=20.0_10_45.0', url).href);
+  await page.waitForSelector('#runs');
+  await page.waitForFunction(() => /Loading/.test(document.getElementById('status').textContent));
+  await page.fill('#runs', 'abc');
+  await page.locator('#runs').blur();
+  const message = async (id) => ((await page.textContent(`#${id}-error`)) ?? '').trim();
+  check((await message('runs')).includes('enter the runs as a number'), `before the engine: "abc" runs said "${await message('runs')}"`);
+  check(await message('t1-0-wickets') === '', `before the engine: a rule said "${await message('t1-0-wickets')}"`);
+  release();
+  await page.waitForSelector('body[data-ready="true"]');
+  check((await message('t1-0-wickets')).includes('at most 9 wickets'), `engine loaded: 10 wickets said "${await message('t1-0-wickets')}"`);
+  check(await page.inputValue('#runs') === 'abc' && (await message('runs')).includes('enter the runs as a number'),
+    'engine loaded: the runs typed before it lost or no longer refused');
+  await context.close();
+  console.log('ok: only what needs no rule before the engine, every rule once it is there');
+}
+
 // An address with a part that cannot be taken as it stands.
 export async function addressParts(browser, url, check) {
   const context = await browser.newContext({ serviceWorkers: 'block' });

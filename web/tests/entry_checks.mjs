@@ -2,7 +2,8 @@
 // warning where a ball figure of 6 or more is read as more overs or a figure
 // will not fit the program's field; a refusal of negative runs, penalty runs
 // and scores; a clash blamed on the entry just made; checks once an entry is
-// complete, not at each keystroke; the team and the stoppage in every message.
+// complete, not at each keystroke; every entry refused at once; the team and
+// the stoppage in every message.
 
 const team1Case = '?f=50&q=50&a=20.0_2_45.0&a=25.0_3_45.0&a=31.0_4_40.0&r=200';
 
@@ -86,6 +87,15 @@ export async function entryChecks(context, url, check) {
   await page.keyboard.type('3');
   await page.waitForTimeout(1500);
   check((await messageOf(page, 't1-2-cut')).includes('Team-1\'s stoppage 3'), 'entries: no message after a pause at 3');
+  await page.close();
+
+  // Several entries refused at once, each beside its own field: 10 wickets
+  // and an innings cut below the overs bowled at the same stoppage.
+  page = await open(context, url, '?f=50&q=50&a=20.0_10_19.0&r=200');
+  const wickets = await messageOf(page, 't1-0-wickets');
+  const cut = await messageOf(page, 't1-0-cut');
+  check(wickets.includes('at most 9 wickets') && await invalid(page, 't1-0-wickets'), `entries: 10 wickets said "${wickets}"`);
+  check(cut.includes('less than the 20.0 bowled') && await invalid(page, 't1-0-cut'), `entries: a cut below the stoppage said "${cut}"`);
   await page.close();
 
   // Team-2: negative penalty runs and a negative score, each refused on its field.

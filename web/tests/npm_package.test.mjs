@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { computeCase, ready } from 'karvo-case';
+import { checkCase, computeCase, ready } from 'karvo-case';
 
 const cases = process.env.KARVO_CASE_COMMAND_CASES;
 assert.ok(cases, 'KARVO_CASE_COMMAND_CASES names the folder of karvo-case cases');
@@ -84,6 +84,22 @@ test('the cases the command line tests single out: a refusal and a decided chase
   assert.deepEqual(decided.result, {
     tie: false, parScore: 96, team2Score: 95, winner: 1, margin: 1, shownInFull: true, shown: '  Team-1 wins by   1 Run(s)',
   });
+});
+
+test('a case so far: every rule broken at once, entries missing left alone', async () => {
+  const check = await checkCase({
+    format: 50, oversEach: 50,
+    team1Stoppages: [{ at: { overs: 20, balls: 0 }, wickets: 3, cutTo: { overs: 45, balls: 0 } },
+      { at: { overs: 19, balls: 0 }, wickets: 2 }, { wickets: 10 }],
+  });
+  assert.deepEqual(check.broken.map((b) => [b.entry, b.rule, b.clashesWith, b.value, b.limit]), [
+    ['team1Stoppages[1].at', 'stoppageBeforeStoppageBefore', 'team1Stoppages[0].at', 114, 120],
+    ['team1Stoppages[1].wickets', 'wicketsFewerThanBefore', 'team1Stoppages[0].wickets', 2, 3],
+    ['team1Stoppages[2].wickets', 'wicketsAboveNine', undefined, 10, 9],
+  ]);
+  assert.deepEqual(check.notices, []);
+  assert.deepEqual(await checkCase({ format: 20 }), { broken: [], team2Asks: [], notices: [] });
+  assert.equal((await checkCase('{"format": 20, "oversEach": "20"}')).error.entry, 'oversEach');
 });
 
 test('entries that are not a case are refused by name', async () => {
