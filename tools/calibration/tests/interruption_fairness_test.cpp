@@ -12,6 +12,7 @@
 #include "fixed_draws.h"
 #include "interruption_fairness.h"
 #include "logistic_model.h"
+#include "progress_shape_search.h"
 #include "reference_calibration.h"
 #include "win_models.h"
 
@@ -196,6 +197,38 @@ TEST(WinModels, ATiedMatchIsHalfAWin)
     match.tie = false;
     match.secondWon = -1;
     EXPECT_LT(chaseOutcome(match), 0.0);
+}
+
+// The figures of each kind from the cases, and the search's score: the kind
+// furthest behind the 2002 table's decides, the others count a tenth, a
+// lean beyond 2 points costs 0.1 a point, and a rough shape costs its
+// squared steps.
+TEST(ProgressShapeScore, TheKindFurthestBehindDecides)
+{
+    std::vector<VirtualInterruption> cases(4);
+    cases[0].kind = InterruptionKind::chaseCut;
+    cases[0].after = 0.03;
+    cases[1].kind = InterruptionKind::chaseCut;
+    cases[1].after = -0.01;
+    cases[2].kind = InterruptionKind::betweenInnings;
+    cases[2].after = 0.02;
+    cases[3].kind = InterruptionKind::firstInningsEnded;
+    cases[3].after = -0.04;
+    const KindFigures ours = kindFigures(cases);
+    EXPECT_DOUBLE_EQ(ours.meanDp[0], 0.01);
+    EXPECT_DOUBLE_EQ(ours.meanAbsDp[0], 0.02);
+    EXPECT_DOUBLE_EQ(ours.meanAbsDp[2], 0.04);
+
+    KindFigures table2002;
+    table2002.meanAbsDp = {0.02, 0.04, 0.02};
+    std::array<double, progressShapePoints> flat{};
+    flat.fill(0.6);
+    // Ratios 1, 0.5 and 2: the worst is 2; the last kind leans 4 points, 2
+    // beyond the allowance.
+    EXPECT_NEAR(shapeScore(ours, table2002, flat), 2.0 + 0.1 * 3.5 / 3.0 + 10.0 * 0.02, 1e-12);
+    std::array<double, progressShapePoints> stepped = flat;
+    stepped[4] = 0.7;
+    EXPECT_NEAR(shapeScore(ours, table2002, stepped) - shapeScore(ours, table2002, flat), 2 * 0.01, 1e-12);
 }
 
 }  // namespace
