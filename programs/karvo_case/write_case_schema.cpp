@@ -130,7 +130,7 @@ void fill(Json& node, const Placeholders& p)
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + replacement.size()))
             text.replace(at, mark.size(), replacement);
     }
-    // An '@' between word characters is a placeholder left unknown.
+    // Two '@' still in the text: a placeholder left unknown.
     const std::size_t left = text.find('@');
     if (left != std::string::npos && text.find('@', left + 1) != std::string::npos) throw UnknownPlaceholder{text};
     node = text;

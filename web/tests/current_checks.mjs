@@ -98,14 +98,21 @@ export async function figuresOfTheCaseAsEntered(browser, url, check) {
   console.log('ok: no figure but the case as entered');
 }
 
+// Requests matching `pattern` held back (a slow link) until the function
+// returned is called.
+async function holdBack(page, pattern) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route(pattern, async (route) => { await held; await route.continue(); });
+  return release;
+}
+
 // The scripts held back (a slow link): what is typed meanwhile stays, and
 // the address fills only what the form leaves empty.
 export async function nothingTypedLost(browser, url, check) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/app.js', async (route) => { await held; await route.continue(); });
+  const release = await holdBack(page, '**/app.js');
   // The document is in, the scripts not yet run (they hold up the
   // document's loaded event, not its drawing).
   await page.goto(new URL('?f=50&q=50&r=240', url).href, { waitUntil: 'commit' });
@@ -134,9 +141,7 @@ export async function nothingTypedLost(browser, url, check) {
 export async function checksBeforeTheEngine(browser, url, check) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/karvo_page_engine.wasm*', async (route) => { await held; await route.continue(); });
+  const release = await holdBack(page, '**/karvo_page_engine.wasm*');
   await page.goto(new URL('?f=50&q=50&a=20.0_10_45.0', url).href);
   await page.waitForSelector('#runs');
   await page.waitForFunction(() => /Loading/.test(document.getElementById('status').textContent));

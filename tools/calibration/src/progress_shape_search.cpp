@@ -141,10 +141,14 @@ ShapeSearchReport searchProgressShape(const MatchData& data, Format format, cons
     // columns change from one shape to the next.
     CalibrationSet set = buildCalibration(fitScoringModel(data, base.halfLifeYears), format, base);
     CalibrationOptions options = base;
-    const auto figuresWith = [&](const std::array<double, progressShapePoints>& shape,
-                                 const std::vector<JudgedPart>& judged) {
+    // The set's progress columns made with `shape`; false when a curve
+    // would not rise strictly.
+    const auto shapeTo = [&](const std::array<double, progressShapePoints>& shape) {
         options.progressShape = shape;
         fillProgress(set, options);
+        return risesStrictly(set);
+    };
+    const auto figuresOn = [&](const std::vector<JudgedPart>& judged) {
         return kindFigures(casesOf(judged, format, calibrationText(set)));
     };
     const std::string text2002 = table2002CalibrationText(table2002, format);
@@ -156,7 +160,8 @@ ShapeSearchReport searchProgressShape(const MatchData& data, Format format, cons
     std::array<double, progressShapePoints> shape{};
     shape.fill(base.progressPower);
     const std::array<double, progressShapePoints> single = shape;
-    double best = shapeScore(figuresWith(shape, parts), reference, shape);
+    shapeTo(shape);
+    double best = shapeScore(figuresOn(parts), reference, shape);
     for (const double step : {0.08, 0.04, 0.02}) {
         for (bool moved = true; moved;) {
             moved = false;
@@ -169,12 +174,10 @@ ShapeSearchReport searchProgressShape(const MatchData& data, Format format, cons
                     if (tried[i] < leastProgressPower || tried[i] > mostProgressPower) {
                         continue;
                     }
-                    options.progressShape = tried;
-                    fillProgress(set, options);
-                    if (!risesStrictly(set)) {
+                    if (!shapeTo(tried)) {
                         continue;
                     }
-                    const double score = shapeScore(figuresWith(tried, parts), reference, tried);
+                    const double score = shapeScore(figuresOn(parts), reference, tried);
                     if (score < best - 1e-12) {
                         best = score;
                         bestShape = tried;
@@ -194,13 +197,16 @@ ShapeSearchReport searchProgressShape(const MatchData& data, Format format, cons
     report.text = heading;
     report.text += std::to_string(folds) +
                    " folds by match, each judged by win models fitted on the others (the search's own):\n\n";
-    report.text += figuresTable(format, {{"one exponent", figuresWith(single, parts)},
-                                         {"shape", figuresWith(shape, parts)},
-                                         {"2002 table's curves", reference}});
+    shapeTo(single);
+    const KindFigures singleEarlier = figuresOn(parts);
+    const KindFigures singleLater = figuresOn(later);
+    shapeTo(shape);
+    report.text += figuresTable(
+        format, {{"one exponent", singleEarlier}, {"shape", figuresOn(parts)}, {"2002 table's curves", reference}});
     report.text +=
         "\nMatches from " + cutoff + " on (in the search too), judged by win models fitted on the earlier ones:\n\n";
-    report.text += figuresTable(format, {{"one exponent", figuresWith(single, later)},
-                                         {"shape", figuresWith(shape, later)},
+    report.text += figuresTable(format, {{"one exponent", singleLater},
+                                         {"shape", figuresOn(later)},
                                          {"2002 table's curves", kindFigures(casesOf(later, format, text2002))}});
     return report;
 }
