@@ -96,8 +96,11 @@ async function fillForm(page, form, dots) {
   await page.locator('#score').blur();
 }
 
+// The par file the page hands over. With CTest running the calibration
+// tool's heavy tests beside this one on two cores, the download has taken
+// more than Playwright's usual 30 seconds to start: it is given two minutes.
 async function download(page, selector) {
-  const [file] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const [file] = await Promise.all([page.waitForEvent('download', { timeout: 120000 }), page.click(selector)]);
   return readFileSync(await file.path());
 }
 
