@@ -482,23 +482,26 @@ std::string absDpGapMarkdown(const std::vector<NamedCases>& sets, std::size_t re
         }
     }
     text += "\n" + rule + "\n";
-    const auto ofKind = [](const NamedCases& set, InterruptionKind kind) {
+    // One row per kind, and a last one of every case of the three kinds
+    // together (each case counting once, so the kind with most cases, the
+    // chase cut, weighs most).
+    const auto ofKind = [](const NamedCases& set, int kind) {
         std::vector<const VirtualInterruption*> picked;
         for (const VirtualInterruption& c : set.cases) {
-            if (c.kind == kind) {
+            if (kind == interruptionKinds || static_cast<int>(c.kind) == kind) {
                 picked.push_back(&c);
             }
         }
         return picked;
     };
-    for (int k = 0; k < interruptionKinds; ++k) {
-        const auto kind = static_cast<InterruptionKind>(k);
+    for (int k = 0; k <= interruptionKinds; ++k) {
         text += "| ";
-        text += kindName(kind, format);
+        text +=
+            k == interruptionKinds ? "the three kinds together" : kindName(static_cast<InterruptionKind>(k), format);
         text += " |";
         for (std::size_t s = 0; s < sets.size(); ++s) {
             if (s != reference) {
-                const AbsDpGap g = absDpGap(ofKind(sets[s], kind), ofKind(sets[reference], kind));
+                const AbsDpGap g = absDpGap(ofKind(sets[s], k), ofKind(sets[reference], k));
                 char cell[64];
                 std::snprintf(cell, sizeof cell, " %+.2f ± %.2f |", 100.0 * g.gap, 100.0 * g.stdError);
                 text += cell;

@@ -87,7 +87,8 @@ const char* kindName(InterruptionKind kind, Format format);
 // instrumentStdErrors; otherwise the bootstrap over matches alone is shown.
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
                                  const std::vector<std::array<double, interruptionKinds>>& errors = {});
-// Markdown: for each kind, the mean |dP| of every other set less that of
-// sets[reference], ± its standard error (absDpGap).
+// Markdown: for each kind, and for the three together, the mean |dP| of
+// every other set less that of sets[reference], ± its standard error
+// (absDpGap).
 std::string absDpGapMarkdown(const std::vector<NamedCases>& sets, std::size_t reference, Format format);
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format, Players players = Players::men);
