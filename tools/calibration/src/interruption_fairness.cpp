@@ -305,6 +305,65 @@ std::array<double, interruptionKinds> instrumentStdErrors(const MatchData& data,
     return errors;
 }
 
+AbsDpGap absDpGap(const std::vector<const VirtualInterruption*>& cases,
+                  const std::vector<const VirtualInterruption*>& reference)
+{
+    // Per match: sum of |dP| and cases, of each set.
+    struct MatchSums {
+        std::array<double, 2> absDp{};
+        std::array<int, 2> count{};
+    };
+    std::map<std::string, MatchSums> byMatch;
+    for (int s = 0; s < 2; ++s) {
+        for (const VirtualInterruption* c : s == 0 ? cases : reference) {
+            MatchSums& m = byMatch[c->matchId];
+            m.absDp[s] += std::fabs(c->dP());
+            m.count[s] += 1;
+        }
+    }
+    std::vector<MatchSums> matches;
+    for (const auto& [id, sums] : byMatch) {
+        matches.push_back(sums);
+    }
+    const auto gapOf = [](const MatchSums& total) {
+        if (total.count[0] == 0 || total.count[1] == 0) {
+            return 0.0;
+        }
+        return total.absDp[0] / total.count[0] - total.absDp[1] / total.count[1];
+    };
+    MatchSums all;
+    for (const MatchSums& m : matches) {
+        for (int s = 0; s < 2; ++s) {
+            all.absDp[s] += m.absDp[s];
+            all.count[s] += m.count[s];
+        }
+    }
+    AbsDpGap g;
+    g.gap = gapOf(all);
+    if (matches.empty()) {
+        return g;
+    }
+    FixedDraws draws(0x2545F4914F6CDD1Dull);
+    double sum = 0.0;
+    double sumSquares = 0.0;
+    for (int draw = 0; draw < bootstrapDraws; ++draw) {
+        MatchSums drawn;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const MatchSums& picked = matches[draws.below(matches.size())];
+            for (int s = 0; s < 2; ++s) {
+                drawn.absDp[s] += picked.absDp[s];
+                drawn.count[s] += picked.count[s];
+            }
+        }
+        const double gap = gapOf(drawn);
+        sum += gap;
+        sumSquares += gap * gap;
+    }
+    const double m = sum / bootstrapDraws;
+    g.stdError = std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - m * m));
+    return g;
+}
+
 const char* kindName(InterruptionKind kind, Format format)
 {
     const bool odi = format == Format::odi;
@@ -408,6 +467,47 @@ std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format for
         const auto kind = static_cast<InterruptionKind>(k);
         text += groupedRows(
             sets, kind, [&](const VirtualInterruption&) { return std::string(kindName(kind, format)); }, errors);
+    }
+    return text;
+}
+
+std::string absDpGapMarkdown(const std::vector<NamedCases>& sets, std::size_t reference, Format format)
+{
+    std::string text = "| kind of interruption |";
+    std::string rule = "| --- |";
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        if (s != reference) {
+            text += " " + sets[s].name + ": mean abs dP less the " + sets[reference].name + "' ± se |";
+            rule += " ---: |";
+        }
+    }
+    text += "\n" + rule + "\n";
+    // One row per kind, and a last one of every case of the three kinds
+    // together (each case counting once, so the kind with most cases, the
+    // chase cut, weighs most).
+    const auto ofKind = [](const NamedCases& set, int kind) {
+        std::vector<const VirtualInterruption*> picked;
+        for (const VirtualInterruption& c : set.cases) {
+            if (kind == interruptionKinds || static_cast<int>(c.kind) == kind) {
+                picked.push_back(&c);
+            }
+        }
+        return picked;
+    };
+    for (int k = 0; k <= interruptionKinds; ++k) {
+        text += "| ";
+        text +=
+            k == interruptionKinds ? "the three kinds together" : kindName(static_cast<InterruptionKind>(k), format);
+        text += " |";
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            if (s != reference) {
+                const AbsDpGap g = absDpGap(ofKind(sets[s], k), ofKind(sets[reference], k));
+                char cell[64];
+                std::snprintf(cell, sizeof cell, " %+.2f ± %.2f |", 100.0 * g.gap, 100.0 * g.stdError);
+                text += cell;
+            }
+        }
+        text += "\n";
     }
     return text;
 }

@@ -66,6 +66,18 @@ struct DriftFigures {
 };
 DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases);
 
+// Mean |dP| of one set of cases less another's, the two put into the same
+// matches (ours and the 2002 table's curves, say), with the standard error
+// of that difference: matches are drawn with replacement and a drawn match
+// brings its cases of both sets, so what the two share (the match, its
+// states, its result) does not count against the difference.
+struct AbsDpGap {
+    double gap = 0.0;
+    double stdError = 0.0;
+};
+AbsDpGap absDpGap(const std::vector<const VirtualInterruption*>& cases,
+                  const std::vector<const VirtualInterruption*>& reference);
+
 const char* kindName(InterruptionKind kind, Format format);
 
 // Markdown: one row per kind for each named set of cases (e.g. "ours" and
@@ -75,4 +87,8 @@ const char* kindName(InterruptionKind kind, Format format);
 // instrumentStdErrors; otherwise the bootstrap over matches alone is shown.
 std::string driftSummaryMarkdown(const std::vector<NamedCases>& sets, Format format,
                                  const std::vector<std::array<double, interruptionKinds>>& errors = {});
+// Markdown: for each kind, and for the three together, the mean |dP| of
+// every other set less that of sets[reference], ± its standard error
+// (absDpGap).
+std::string absDpGapMarkdown(const std::vector<NamedCases>& sets, std::size_t reference, Format format);
 std::string driftBreakdownMarkdown(const std::vector<NamedCases>& sets, Format format, Players players = Players::men);

@@ -287,6 +287,12 @@ int runInterruptions(const ToolOptions& options)
             }
         }
         std::printf("### %s\n\n%s\n", title.c_str(), driftSummaryMarkdown(sets, format, errors).c_str());
+        // Whether a set does better or worse than the 2002 table's curves is
+        // a difference of two means over the same matches: its own standard
+        // error, paired by match, says whether the gap is more than chance.
+        std::printf("Mean |dP| less the 2002 table's curves', in percentage points (matches drawn with both "
+                    "sets' cases):\n\n%s\n",
+                    absDpGapMarkdown(sets, 1, format).c_str());
         if (options.plotsOut) {
             writeDriftPlot(options.plotsDir, format, sets);
         }

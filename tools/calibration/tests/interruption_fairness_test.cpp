@@ -165,6 +165,35 @@ TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike)
     EXPECT_NEAR(driftFigures(all).meanDpStdError, 0.0, 1e-6);
 }
 
+// The gap in mean |dP| between two sets put into the same matches: the
+// matches are drawn with both sets' cases, so a gap that is the same in
+// every match has no spread however much the matches differ, and one that
+// differs from match to match has the spread of its own draws.
+TEST(AbsDpGap, PairedByMatch)
+{
+    const auto pointers = [](const std::vector<VirtualInterruption>& cases) {
+        std::vector<const VirtualInterruption*> all;
+        for (const VirtualInterruption& c : cases) {
+            all.push_back(&c);
+        }
+        return all;
+    };
+    const std::vector<VirtualInterruption> ours{caseOf("a", 0.5, 0.6), caseOf("b", 0.5, 0.2), caseOf("c", 0.4, 0.42)};
+    const std::vector<VirtualInterruption> steady{caseOf("a", 0.5, 0.58), caseOf("b", 0.5, 0.22),
+                                                  caseOf("c", 0.4, 0.4)};
+    AbsDpGap g = absDpGap(pointers(ours), pointers(steady));
+    EXPECT_NEAR(g.gap, 0.02, 1e-12);
+    EXPECT_NEAR(g.stdError, 0.0, 1e-6);
+
+    // Two matches, gaps 0.05 and 0.01: of the four equally likely draws the
+    // gap is 0.05, 0.01, 0.03 and 0.03, a spread of 0.01414.
+    const std::vector<VirtualInterruption> two{caseOf("a", 0.5, 0.6), caseOf("b", 0.5, 0.48)};
+    const std::vector<VirtualInterruption> twoReference{caseOf("a", 0.5, 0.55), caseOf("b", 0.5, 0.49)};
+    g = absDpGap(pointers(two), pointers(twoReference));
+    EXPECT_NEAR(g.gap, 0.03, 1e-12);
+    EXPECT_NEAR(g.stdError, 0.01414, 0.0015);
+}
+
 // A resource table falling straight from 100 at 50 overs left: progress is
 // the share of 300 balls, wicket values the share of the format's quota used.
 TEST(Table2002Calibration, FollowsTheTable)
