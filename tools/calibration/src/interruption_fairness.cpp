@@ -43,6 +43,28 @@ const InterruptionPlan& planFor(Format format)
 constexpr double movedFar = 0.05;  // a chance moved by more than 5 percentage points
 constexpr int bootstrapDraws = 400;
 
+// Spread of a figure over bootstrap draws of the matches: each draw picks as
+// many matches as there are, with replacement, and `figureOf` gives the
+// figure of the picked ones (by index). The seed is fixed, so a table is the
+// same on every run.
+double bootstrapSpread(std::size_t matches, const std::function<double(const std::vector<std::size_t>&)>& figureOf)
+{
+    FixedDraws draws(0x2545F4914F6CDD1Dull);
+    std::vector<std::size_t> picked(matches);
+    double sum = 0.0;
+    double sumSquares = 0.0;
+    for (int draw = 0; draw < bootstrapDraws; ++draw) {
+        for (std::size_t& p : picked) {
+            p = draws.below(matches);
+        }
+        const double figure = figureOf(picked);
+        sum += figure;
+        sumSquares += figure * figure;
+    }
+    const double mean = sum / bootstrapDraws;
+    return std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - mean * mean));
+}
+
 // The target as the program shows it: a figure too wide for its field shows
 // as asterisks, which is no target.
 int shownTarget(std::int32_t target, int width)
@@ -239,23 +261,15 @@ DriftFigures driftFigures(const std::vector<const VirtualInterruption*>& cases)
     for (const auto& [id, entry] : byMatch) {
         matches.push_back(entry);
     }
-    FixedDraws draws(0x2545F4914F6CDD1Dull);
-    double sum = 0.0;
-    double sumSquares = 0.0;
-    for (int draw = 0; draw < bootstrapDraws; ++draw) {
+    f.meanDpStdError = bootstrapSpread(matches.size(), [&](const std::vector<std::size_t>& picked) {
         double dpSum = 0.0;
         int count = 0;
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            const auto& picked = matches[draws.below(matches.size())];
-            dpSum += picked.first;
-            count += picked.second;
+        for (std::size_t i : picked) {
+            dpSum += matches[i].first;
+            count += matches[i].second;
         }
-        const double mean = dpSum / count;
-        sum += mean;
-        sumSquares += mean * mean;
-    }
-    const double m = sum / bootstrapDraws;
-    f.meanDpStdError = std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - m * m));
+        return dpSum / count;
+    });
     return f;
 }
 
@@ -308,59 +322,44 @@ std::array<double, interruptionKinds> instrumentStdErrors(const MatchData& data,
 AbsDpGap absDpGap(const std::vector<const VirtualInterruption*>& cases,
                   const std::vector<const VirtualInterruption*>& reference)
 {
-    // Per match: sum of |dP| and cases, of each set.
+    // Per match, of each set: the sum of |dP| and the number of cases.
     struct MatchSums {
         std::array<double, 2> absDp{};
         std::array<int, 2> count{};
+        void add(const MatchSums& other)
+        {
+            for (int s = 0; s < 2; ++s) {
+                absDp[s] += other.absDp[s];
+                count[s] += other.count[s];
+            }
+        }
+        double gap() const { return count[0] == 0 || count[1] == 0 ? 0.0 : absDp[0] / count[0] - absDp[1] / count[1]; }
     };
     std::map<std::string, MatchSums> byMatch;
+    MatchSums all;
     for (int s = 0; s < 2; ++s) {
         for (const VirtualInterruption* c : s == 0 ? cases : reference) {
-            MatchSums& m = byMatch[c->matchId];
-            m.absDp[s] += std::fabs(c->dP());
-            m.count[s] += 1;
+            for (MatchSums* sums : {&byMatch[c->matchId], &all}) {
+                sums->absDp[s] += std::fabs(c->dP());
+                sums->count[s] += 1;
+            }
         }
     }
     std::vector<MatchSums> matches;
     for (const auto& [id, sums] : byMatch) {
         matches.push_back(sums);
     }
-    const auto gapOf = [](const MatchSums& total) {
-        if (total.count[0] == 0 || total.count[1] == 0) {
-            return 0.0;
-        }
-        return total.absDp[0] / total.count[0] - total.absDp[1] / total.count[1];
-    };
-    MatchSums all;
-    for (const MatchSums& m : matches) {
-        for (int s = 0; s < 2; ++s) {
-            all.absDp[s] += m.absDp[s];
-            all.count[s] += m.count[s];
-        }
-    }
     AbsDpGap g;
-    g.gap = gapOf(all);
-    if (matches.empty()) {
-        return g;
-    }
-    FixedDraws draws(0x2545F4914F6CDD1Dull);
-    double sum = 0.0;
-    double sumSquares = 0.0;
-    for (int draw = 0; draw < bootstrapDraws; ++draw) {
-        MatchSums drawn;
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            const MatchSums& picked = matches[draws.below(matches.size())];
-            for (int s = 0; s < 2; ++s) {
-                drawn.absDp[s] += picked.absDp[s];
-                drawn.count[s] += picked.count[s];
+    g.gap = all.gap();
+    if (!matches.empty()) {
+        g.stdError = bootstrapSpread(matches.size(), [&](const std::vector<std::size_t>& picked) {
+            MatchSums drawn;
+            for (std::size_t i : picked) {
+                drawn.add(matches[i]);
             }
-        }
-        const double gap = gapOf(drawn);
-        sum += gap;
-        sumSquares += gap * gap;
+            return drawn.gap();
+        });
     }
-    const double m = sum / bootstrapDraws;
-    g.stdError = std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - m * m));
     return g;
 }
 

@@ -243,6 +243,7 @@ int runInterruptions(const ToolOptions& options)
         std::vector<std::pair<std::string, std::string>> calibrations{
             {"ours", readWholeFile(options.calibrationDir + "/" + info.calibrationName)},
             {"2002 table's curves", table2002CalibrationText(table2002, format)}};
+        constexpr std::size_t table2002Set = 1;  // the second of these
         // Further calibrations to set beside ours: folders separated by commas.
         std::istringstream candidates(options.candidates);
         std::string folder;
@@ -292,7 +293,7 @@ int runInterruptions(const ToolOptions& options)
         // error, paired by match, says whether the gap is more than chance.
         std::printf("Mean |dP| less the 2002 table's curves', in percentage points (matches drawn with both "
                     "sets' cases):\n\n%s\n",
-                    absDpGapMarkdown(sets, 1, format).c_str());
+                    absDpGapMarkdown(sets, table2002Set, format).c_str());
         if (options.plotsOut) {
             writeDriftPlot(options.plotsDir, format, sets);
         }

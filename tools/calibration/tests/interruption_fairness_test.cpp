@@ -110,15 +110,20 @@ VirtualInterruption caseOf(const std::string& match, double before, double after
     return c;
 }
 
-TEST(DriftFigures, MeansAndShareMovedFar)
+std::vector<const VirtualInterruption*> pointersTo(const std::vector<VirtualInterruption>& cases)
 {
-    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.6), caseOf("a", 0.5, 0.48), caseOf("b", 0.4, 0.34),
-                                                 caseOf("c", 0.7, 0.7)};
     std::vector<const VirtualInterruption*> all;
     for (const VirtualInterruption& c : cases) {
         all.push_back(&c);
     }
-    const DriftFigures f = driftFigures(all);
+    return all;
+}
+
+TEST(DriftFigures, MeansAndShareMovedFar)
+{
+    const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.6), caseOf("a", 0.5, 0.48), caseOf("b", 0.4, 0.34),
+                                                 caseOf("c", 0.7, 0.7)};
+    const DriftFigures f = driftFigures(pointersTo(cases));
     EXPECT_EQ(f.cases, 4);
     EXPECT_EQ(f.matches, 3);
     EXPECT_NEAR(f.meanDp, (0.1 - 0.02 - 0.06 + 0.0) / 4, 1e-12);
@@ -158,11 +163,7 @@ TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike)
 {
     const std::vector<VirtualInterruption> cases{caseOf("a", 0.5, 0.53), caseOf("b", 0.2, 0.23),
                                                  caseOf("c", 0.6, 0.63)};
-    std::vector<const VirtualInterruption*> all;
-    for (const VirtualInterruption& c : cases) {
-        all.push_back(&c);
-    }
-    EXPECT_NEAR(driftFigures(all).meanDpStdError, 0.0, 1e-6);
+    EXPECT_NEAR(driftFigures(pointersTo(cases)).meanDpStdError, 0.0, 1e-6);
 }
 
 // The gap in mean |dP| between two sets put into the same matches: the
@@ -171,17 +172,10 @@ TEST(DriftFigures, NoSpreadWhenEveryMatchMovesAlike)
 // differs from match to match has the spread of its own draws.
 TEST(AbsDpGap, PairedByMatch)
 {
-    const auto pointers = [](const std::vector<VirtualInterruption>& cases) {
-        std::vector<const VirtualInterruption*> all;
-        for (const VirtualInterruption& c : cases) {
-            all.push_back(&c);
-        }
-        return all;
-    };
     const std::vector<VirtualInterruption> ours{caseOf("a", 0.5, 0.6), caseOf("b", 0.5, 0.2), caseOf("c", 0.4, 0.42)};
     const std::vector<VirtualInterruption> steady{caseOf("a", 0.5, 0.58), caseOf("b", 0.5, 0.22),
                                                   caseOf("c", 0.4, 0.4)};
-    AbsDpGap g = absDpGap(pointers(ours), pointers(steady));
+    AbsDpGap g = absDpGap(pointersTo(ours), pointersTo(steady));
     EXPECT_NEAR(g.gap, 0.02, 1e-12);
     EXPECT_NEAR(g.stdError, 0.0, 1e-6);
 
@@ -189,7 +183,7 @@ TEST(AbsDpGap, PairedByMatch)
     // gap is 0.05, 0.01, 0.03 and 0.03, a spread of 0.01414.
     const std::vector<VirtualInterruption> two{caseOf("a", 0.5, 0.6), caseOf("b", 0.5, 0.48)};
     const std::vector<VirtualInterruption> twoReference{caseOf("a", 0.5, 0.55), caseOf("b", 0.5, 0.49)};
-    g = absDpGap(pointers(two), pointers(twoReference));
+    g = absDpGap(pointersTo(two), pointersTo(twoReference));
     EXPECT_NEAR(g.gap, 0.03, 1e-12);
     EXPECT_NEAR(g.stdError, 0.01414, 0.0015);
 }
