@@ -1,5 +1,5 @@
 # The parts beyond the two programs, each built when its libraries are found:
-# the tests (GoogleTest), the calibration tool (zlib), karvo-case
+# the tests (GoogleTest), the calibration tool (zlib, libzip, nlohmann-json), karvo-case
 # (nlohmann-json), the benchmarks (Google Benchmark) and, with the tests, the browser tests (emscripten, node,
 # nlohmann-json, Debian's chromium and playwright-core from npm) and the npm package's test (emscripten, node,
 # npm, nlohmann-json). A part whose libraries are missing is left out of this configure run, and one line says
@@ -27,6 +27,18 @@ endmacro()
 
 karvo_leave_out_without(KARVO_TESTS GTest "the tests (GoogleTest)")
 karvo_leave_out_without(KARVO_CALIBRATION_TOOL ZLIB "the calibration tool (zlib)")
+karvo_leave_out_without(KARVO_CALIBRATION_TOOL nlohmann_json "the calibration tool (nlohmann-json)" 3 CONFIG)
+# libzip through pkg-config: Debian's CMake package of it also wants the zip tools.
+if(KARVO_CALIBRATION_TOOL)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(LIBZIP QUIET IMPORTED_TARGET libzip)
+  endif()
+  if(NOT LIBZIP_FOUND)
+    set(KARVO_CALIBRATION_TOOL OFF)
+    list(APPEND karvo_left_out "the calibration tool (libzip, pkg-config)")
+  endif()
+endif()
 karvo_leave_out_without(KARVO_CASE_COMMAND nlohmann_json "karvo-case (nlohmann-json)" 3 CONFIG)
 karvo_leave_out_without(KARVO_BENCH benchmark "the benchmarks (Google Benchmark)")
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what the tests need beyond a compiler and CMake, on Debian or
-# Ubuntu: GoogleTest, zlib (the calibration tool), Google Benchmark,
+# Ubuntu: GoogleTest, zlib and libzip (the calibration tool), Google Benchmark,
 # nlohmann-json (karvo-case), and for
 # the browser tests emscripten, chromium, node and npm, then playwright-core
 # in web/ (npm ci, at the version web/package-lock.json locks). Only what is
@@ -23,7 +23,7 @@ if [ "${1:-}" = --only ]; then
   packages="$*"
 else
   only=no
-  packages="libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev nlohmann-json3-dev pkg-config python3 python3-jsonschema emscripten chromium ca-certificates $*"
+  packages="libgtest-dev libgmock-dev zlib1g-dev libzip-dev libbenchmark-dev nlohmann-json3-dev pkg-config python3 python3-jsonschema emscripten chromium ca-certificates $*"
   # Node and npm may come from elsewhere than Debian (a newer Node brings its
   # own npm and conflicts with Debian's): only when the commands are missing
   # are Debian's packages installed.

@@ -11,8 +11,9 @@
 // the other folds are judged on that fold. Settings can be overridden for
 // trials (keys: quantile, weight, power, elasticity, halflife, ...).
 //
-// --data defaults to ../shared/data beside the repository, --out and
-// --calibration to the repository's data/ folder, --plots to docs/calibration.
+// --data defaults to the development matches, Cricsheet's downloads in
+// ../shared/data/cricsheet beside the repository; --out and --calibration
+// to the repository's data/ folder, --plots to docs/calibration.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -21,7 +22,10 @@
 #include "tool_commands.h"
 
 #ifndef KARVO_DEFAULT_DATA_DIR
-#define KARVO_DEFAULT_DATA_DIR "../shared/data"
+#define KARVO_DEFAULT_DATA_DIR "../shared/data/cricsheet"
+#endif
+#ifndef KARVO_DEFAULT_TABLE_2002
+#define KARVO_DEFAULT_TABLE_2002 "data/reference/resource-table-2002.csv"
 #endif
 #ifndef KARVO_DEFAULT_OUT_DIR
 #define KARVO_DEFAULT_OUT_DIR "data"
@@ -37,6 +41,7 @@ int main(int argc, char** argv)
     defaults.outDir = KARVO_DEFAULT_OUT_DIR;
     defaults.calibrationDir = KARVO_DEFAULT_OUT_DIR;
     defaults.plotsDir = KARVO_DEFAULT_PLOTS_DIR;
+    defaults.table2002 = KARVO_DEFAULT_TABLE_2002;
     defaults.scratchDir = (std::filesystem::temp_directory_path() / "karvo-holdout").string();
     return runTool(std::vector<std::string>(argv + 1, argv + argc), defaults, std::cerr);
 }

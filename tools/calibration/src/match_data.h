@@ -49,9 +49,15 @@ struct Delivery {
 };
 
 struct Match {
-    std::string id;
+    std::string id;  // Cricsheet's match id, the name of its file
     std::string date;
+    // The competition's code: "ODI", "T20I" or "IT20" for internationals,
+    // the download's code for a league ("IPL", "BBL", ...).
     std::string competition;
+    std::string event;      // Cricsheet's name of the event, "" when none
+    std::string gender;     // "male" or "female"
+    std::string matchType;  // "ODI", "T20" or "IT20"
+    std::string teamType;   // "international" or "club"
     std::string venue;
     bool uninterrupted = false;
     int firstTotal = 0;  // team-1's scorecard total, penalty runs included
@@ -73,12 +79,8 @@ struct Match {
 
 struct MatchData {
     Format format = Format::odi;
-    std::vector<Match> matches;  // in the order of the matches table
+    std::vector<Match> matches;  // in order of date, then of match id
 };
-
-// Loads matches-<tag>.csv and deliveries-<tag>.csv.gz from `dataDir`.
-// Throws std::runtime_error when a file is missing or malformed.
-MatchData loadMatchData(const std::string& dataDir, Format format);
 
 // The matches of `data` for which `keep` holds, in the same order.
 template <typename Keep>
@@ -102,6 +104,3 @@ struct InningsAt {
     bool goesOn = false;
 };
 InningsAt inningsAt(const std::vector<Delivery>& innings, int overs);
-
-// True when `dataDir` holds the files of both formats.
-bool dataPresent(const std::string& dataDir);

@@ -4,14 +4,19 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calibration_file.h"
+#include "calibration_fit.h"
+#include "cricsheet_reader.h"
 #include "evaluation.h"
+#include "fit_record.h"
 #include "interruption_fairness.h"
 #include "match_data.h"
 #include "plots.h"
@@ -23,6 +28,18 @@
 #include "win_models.h"
 
 namespace {
+
+// The matches of `format` that a call reads: the call's players', all of
+// them, from the downloads the reader has indexed. What was passed over
+// goes to `errors`.
+MatchData matchesOf(const CricsheetReader& reader, Format format, const ToolOptions& options, std::ostream& errors,
+                    const MatchSelection::Keep& keep = {})
+{
+    SelectionSummary taken;
+    MatchData data = loadMatches(reader, {format, options.players, keep}, &taken);
+    errors << "karvo_calibrate: " << oversName(format) << ": " << readSummaryText(reader.summary(), taken) << "\n";
+    return data;
+}
 
 // The file text of `set` as the programs would read it.
 CalibrationTable tableOf(const std::string& text, const std::string& name)
@@ -57,19 +74,66 @@ int runCheck(const ToolOptions& options)
     return status;
 }
 
-int runFit(const ToolOptions& options)
+// The record a fit again is to follow, for `format`; its settings and
+// players must be the call's.
+FitRecord recordToFollow(const ToolOptions& options, Format format)
+{
+    const std::string path = options.recordDir + "/" + recordFileName(formatInfo(format).calibrationName);
+    FitRecord record = readRecord(readWholeFile(path), path);
+    if (record.format != format || record.players != options.players) {
+        throw std::runtime_error(path + " records a fit for other matches (format or players): give --players as " +
+                                 "it was given then");
+    }
+    return record;
+}
+
+// Fits each format's file and writes it with its record beside it. With a
+// record to follow, the fit takes exactly its matches and settings, and
+// says which recorded match the download no longer has or has revised.
+int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
-        const CalibrationOptions settings =
-            withOverrides(shippedOptions(format, options.players), options.of(format).settings);
-        const MatchData data = loadMatchData(options.dataDir, format);
-        const ScoringModel model = fitScoringModel(data, settings.halfLifeYears);
-        const CalibrationSet set = buildCalibration(model, format, settings);
+        CalibrationOptions settings = shippedOptions(format, options.players);
+        MatchSelection::Keep keep;
+        std::optional<FitRecord> recorded;
+        if (!options.recordDir.empty()) {
+            recorded = recordToFollow(options, format);
+            settings = withOverrides(settings, recorded->settings);
+            auto ids = std::make_shared<std::set<std::string>>();
+            for (const RecordedMatch& match : recorded->matches) {
+                ids->insert(match.id);
+            }
+            keep = [ids](const std::string& id, const MatchHeader&, const std::string&) { return ids->count(id) != 0; };
+        }
+        settings = withOverrides(settings, options.of(format).settings);
+        const MatchData data = matchesOf(reader, format, options, errors, keep);
+        if (recorded) {
+            const RecordChanges changes = changesSince(*recorded, data);
+            for (const std::string& id : changes.missing) {
+                std::printf("%s: match %s is recorded but not in the download: fitted without it\n", info.tag,
+                            id.c_str());
+            }
+            for (const std::string& id : changes.revised) {
+                std::printf("%s: match %s was revised since it was recorded: fitted on the download's copy\n", info.tag,
+                            id.c_str());
+            }
+            if (changes.missing.empty() && changes.revised.empty()) {
+                std::printf("%s: all %zu recorded matches are in the download unchanged: the recorded file again\n",
+                            info.tag, recorded->matches.size());
+            } else {
+                std::printf("%s: %zu of %zu recorded matches missing, %zu revised: the file differs from the "
+                            "recorded one\n",
+                            info.tag, changes.missing.size(), recorded->matches.size(), changes.revised.size());
+            }
+        }
+        const FittedCalibration fitted =
+            fitCalibration(data, options.players, settings, recorded ? recorded->selection : "all");
+        const ScoringModel& model = fitted.model;
         const std::string path = options.outDir + "/" + info.calibrationName;
-        const std::string text = calibrationText(set);
-        requireSaneDirections(text, format, path);
-        writeWholeFile(path, text);
+        requireSaneDirections(fitted.text, format, path);
+        writeWholeFile(path, fitted.text);
+        writeWholeFile(options.outDir + "/" + recordFileName(info.calibrationName), recordText(fitted.record));
         std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
                     " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
                     info.tag, model.innings, model.balls, model.chaseElasticity.value, model.chaseElasticity.stdError,
@@ -79,13 +143,13 @@ int runFit(const ToolOptions& options)
     return 0;
 }
 
-int runEvaluate(const ToolOptions& options, bool plots)
+int runEvaluate(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors, bool plots)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
     for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
-        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData data = matchesOf(reader, format, options, errors);
         ParSource pars(options.calibrationDir + "/" + info.calibrationName);
         const std::vector<ChaseState> states = chaseStates(data, pars, table2002);
         const std::vector<GroupFigures> groups = fairnessBreakdown(states, format, options.players);
@@ -108,10 +172,10 @@ int runEvaluate(const ToolOptions& options, bool plots)
     return 0;
 }
 
-int runModel(const ToolOptions& options)
+int runModel(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     for (const Format format : toolFormats) {
-        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData data = matchesOf(reader, format, options, errors);
         const ScoringModel model = fitScoringModel(data, shippedOptions(format, options.players).halfLifeYears);
         const CalibrationSet set = buildCalibration(model, format, shippedOptions(format, options.players));
         std::printf("%s: elasticity used %.3f\n", formatInfo(format).tag,
@@ -142,7 +206,7 @@ std::vector<ChaseState> statesFittedOn(const MatchData& fitted, const MatchData&
 // Trials of the chase settings: the curves of each setting in the grid,
 // fitted on the matches before the cut-off, judged on the chases before it
 // and, separately, from it on.
-int runTrials(const ToolOptions& options)
+int runTrials(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     namespace fs = std::filesystem;
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
@@ -157,7 +221,7 @@ int runTrials(const ToolOptions& options)
         const CalibrationOptions base =
             withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
-        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData data = matchesOf(reader, format, options, errors);
         const MatchData before = subset(data, [&](const Match& m) { return m.date < cutoff; });
         const MatchData after = subset(data, [&](const Match& m) { return m.date >= cutoff; });
         const ScoringModel model = fitScoringModel(before, base.halfLifeYears);
@@ -182,7 +246,7 @@ int runTrials(const ToolOptions& options)
     return 0;
 }
 
-int runHoldout(const ToolOptions& options)
+int runHoldout(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     namespace fs = std::filesystem;
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
@@ -195,7 +259,7 @@ int runHoldout(const ToolOptions& options)
             withOverrides(shippedOptions(format, options.players), options.of(format).settings);
         const std::string cutoff = options.of(format).cutoff;
         const int cutoffYear = yearOf(cutoff);
-        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData data = matchesOf(reader, format, options, errors);
         const std::string title = oversName(format);
         std::printf(
             "### %s: settings quantile %.3f, weight %.3f, power %.2f, elasticity %.2f, half-life %.1f years\n\n",
@@ -233,13 +297,13 @@ int runHoldout(const ToolOptions& options)
 // win models are fitted on the other folds and judge the virtual
 // interruptions of this one, with our calibration and with the 2002 table's
 // curves in the same programs.
-int runInterruptions(const ToolOptions& options)
+int runInterruptions(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     const int folds = std::max(2, options.folds);
     for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
-        const MatchData data = loadMatchData(options.dataDir, format);
+        const MatchData data = matchesOf(reader, format, options, errors);
         std::vector<std::pair<std::string, std::string>> calibrations{
             {"ours", readWholeFile(options.calibrationDir + "/" + info.calibrationName)},
             {"2002 table's curves", table2002CalibrationText(table2002, format)}};
@@ -280,14 +344,14 @@ int runInterruptions(const ToolOptions& options)
             }
         }
         const std::string title = oversName(format);
-        std::vector<std::array<double, interruptionKinds>> errors;
+        std::vector<std::array<double, interruptionKinds>> stdErrors;
         const int draws = options.draws;
         if (draws >= 2) {
             for (const NamedCases& set : sets) {
-                errors.push_back(instrumentStdErrors(data, set.cases, draws));
+                stdErrors.push_back(instrumentStdErrors(data, set.cases, draws));
             }
         }
-        std::printf("### %s\n\n%s\n", title.c_str(), driftSummaryMarkdown(sets, format, errors).c_str());
+        std::printf("### %s\n\n%s\n", title.c_str(), driftSummaryMarkdown(sets, format, stdErrors).c_str());
         // Whether a set does better or worse than the 2002 table's curves is
         // a difference of two means over the same matches: its own standard
         // error, paired by match, says whether the gap is more than chance.
@@ -315,13 +379,13 @@ int runInterruptions(const ToolOptions& options)
 
 // The progress curve's shape for each format, searched on the earlier
 // matches and judged on the later ones.
-int runShape(const ToolOptions& options)
+int runShape(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     for (const Format format : toolFormats) {
         const CalibrationOptions base =
             withOverrides(shippedOptions(format, options.players), options.of(format).settings);
-        const ShapeSearchReport report = searchProgressShape(loadMatchData(options.dataDir, format), format, base,
+        const ShapeSearchReport report = searchProgressShape(matchesOf(reader, format, options, errors), format, base,
                                                              options.of(format).cutoff, options.folds, table2002);
         std::printf("%s\n", report.text.c_str());
         std::fflush(stdout);
@@ -345,38 +409,34 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
         if (call.command == "check") {
             return runCheck(options);
         }
-        if (!dataPresent(options.dataDir)) {
-            errors << "karvo_calibrate: no match data in " << options.dataDir
-                   << " (expected matches-odi.csv, deliveries-odi.csv.gz, ...)\n";
-            return 1;
-        }
         if (call.command != "fit" && call.command != "model" && !std::filesystem::exists(options.table2002)) {
             errors << "karvo_calibrate: the 2002 table " << options.table2002 << " is missing\n";
             return 1;
         }
+        const CricsheetReader reader(listOf(options.dataDir));
         if (call.command == "fit") {
-            return runFit(options);
+            return runFit(reader, options, errors);
         }
         if (call.command == "evaluate") {
-            return runEvaluate(options, false);
+            return runEvaluate(reader, options, errors, false);
         }
         if (call.command == "report") {
-            return runEvaluate(options, true);
+            return runEvaluate(reader, options, errors, true);
         }
         if (call.command == "trials") {
-            return runTrials(options);
+            return runTrials(reader, options, errors);
         }
         if (call.command == "holdout") {
-            return runHoldout(options);
+            return runHoldout(reader, options, errors);
         }
         if (call.command == "interruptions") {
-            return runInterruptions(options);
+            return runInterruptions(reader, options, errors);
         }
         if (call.command == "shape") {
-            return runShape(options);
+            return runShape(reader, options, errors);
         }
         if (call.command == "model") {
-            return runModel(options);
+            return runModel(reader, options, errors);
         }
     } catch (const std::exception& error) {
         errors << "karvo_calibrate: " << error.what() << "\n";

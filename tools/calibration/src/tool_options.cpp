@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,7 +15,9 @@ const char* const usageText =
     "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
     "commands:\n"
     "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
-    "                 --odi-settings, --t20-settings)\n"
+    "                 --odi-settings, --t20-settings), writing beside each file the\n"
+    "                 record of what it was fitted on; with --record DIR, again on the\n"
+    "                 matches and settings recorded in DIR\n"
     "  evaluate       fairness of the par scores (--data, --calibration)\n"
     "  report         evaluate, and draw the plots (--plots)\n"
     "  model          the fitted scoring model's figures (--data)\n"
@@ -30,7 +33,8 @@ const char* const usageText =
     "  shape          the progress curve's exponents along the innings, searched on the\n"
     "                 revised targets of the matches before the cut-off (--folds,\n"
     "                 --odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)\n"
-    "options: --data DIR --out DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
+    "options: --data PATH,... (Cricsheet zip downloads, or folders of them or of JSON files)\n"
+    "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
@@ -104,6 +108,42 @@ std::string gridOf(const std::string& value)
     return value;
 }
 
+// Every setting of a fit that is one number: its key on the command line
+// and in a fit's record, and its field. The progress shape, nine numbers,
+// is the key "shape".
+struct Setting {
+    const char* key;
+    double CalibrationOptions::*field;
+};
+
+constexpr Setting settingTable[] = {
+    {"quantile", &CalibrationOptions::quantile},      {"weight", &CalibrationOptions::wicketWeight},
+    {"power", &CalibrationOptions::weightPower},      {"elasticity", &CalibrationOptions::wicketElasticity},
+    {"progress", &CalibrationOptions::progressPower}, {"progresslevel", &CalibrationOptions::progressLevel},
+    {"shrink", &CalibrationOptions::levelShrink},     {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
+    {"full", &CalibrationOptions::t20ProgressAtFull}, {"reveal", &CalibrationOptions::revealPower},
+    {"typical", &CalibrationOptions::typicalTotal},   {"ceiling", &CalibrationOptions::conditionsCeiling},
+    {"halflife", &CalibrationOptions::halfLifeYears},
+};
+
+const Setting* settingNamed(const std::string& key)
+{
+    for (const Setting& setting : settingTable) {
+        if (key == setting.key) {
+            return &setting;
+        }
+    }
+    return nullptr;
+}
+
+// The shortest text that reads back as the same number.
+std::string exactText(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 struct Option {
     const char* name;
     std::function<void(ToolOptions&, const std::string& name, const std::string& value)> set;
@@ -113,6 +153,7 @@ const std::vector<Option>& optionTable()
 {
     static const std::vector<Option> table{
         {"--data", [](ToolOptions& o, const std::string&, const std::string& v) { o.dataDir = v; }},
+        {"--record", [](ToolOptions& o, const std::string&, const std::string& v) { o.recordDir = v; }},
         {"--out", [](ToolOptions& o, const std::string&, const std::string& v) { o.outDir = v; }},
         {"--calibration", [](ToolOptions& o, const std::string&, const std::string& v) { o.calibrationDir = v; }},
         {"--plots", [](ToolOptions& o, const std::string&, const std::string& v) { o.plotsDir = v; }},
@@ -216,54 +257,39 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
             }
             continue;
         }
-        const double value = numberOf(key, item.substr(eq + 1));
-        if (key == "quantile") {
-            options.quantile = value;
-        } else if (key == "weight") {
-            options.wicketWeight = value;
-        } else if (key == "power") {
-            options.weightPower = value;
-        } else if (key == "elasticity") {
-            options.wicketElasticity = value;
-        } else if (key == "progress") {
-            options.progressPower = value;
-        } else if (key == "progresslevel") {
-            options.progressLevel = value;
-        } else if (key == "shrink") {
-            options.levelShrink = value;
-        } else if (key == "shrinkabove") {
-            options.levelShrinkAbove = value;
-        } else if (key == "full") {
-            options.t20ProgressAtFull = value;
-        } else if (key == "reveal") {
-            options.revealPower = value;
-        } else if (key == "typical") {
-            options.typicalTotal = value;
-        } else if (key == "ceiling") {
-            options.conditionsCeiling = value;
-        } else if (key == "halflife") {
-            options.halfLifeYears = value;
-        } else {
+        const Setting* setting = settingNamed(key);
+        if (setting == nullptr) {
             throw UsageError("unknown setting " + key);
         }
+        options.*(setting->field) = numberOf(key, item.substr(eq + 1));
     }
     return options;
 }
 
+std::string settingsText(const CalibrationOptions& options)
+{
+    std::string text;
+    for (const Setting& setting : settingTable) {
+        text += std::string(setting.key) + "=" + exactText(options.*(setting.field)) + ",";
+    }
+    text += "shape=";
+    for (std::size_t i = 0; i < options.progressShape.size(); ++i) {
+        text += (i == 0 ? "" : "/") + exactText(options.progressShape[i]);
+    }
+    return text;
+}
+
 ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
 {
-    if (options.table2002.empty()) {
-        options.table2002 = options.dataDir + "/resource-table-standard-2002.csv";
-    }
     if (options.players != Players::women) {
         return options;
     }
+    // The women's matches are read from the same downloads as the men's.
     for (auto [folder, byDefault] :
-         {std::pair{&options.dataDir, &defaults.dataDir}, std::pair{&options.outDir, &defaults.outDir},
-          std::pair{&options.calibrationDir, &defaults.calibrationDir},
+         {std::pair{&options.outDir, &defaults.outDir}, std::pair{&options.calibrationDir, &defaults.calibrationDir},
           std::pair{&options.plotsDir, &defaults.plotsDir}}) {
-        // The women's match data, calibration files and plots each sit in
-        // the folder the programs read the women's files from.
+        // The women's calibration files and plots each sit in the folder
+        // the programs read the women's files from.
         if (*folder == *byDefault) {
             *folder += '/';
             *folder += womensCalibrationFolder;

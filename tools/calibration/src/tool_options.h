@@ -27,8 +27,12 @@ struct FormatOptions {
 };
 
 struct ToolOptions {
+    // Cricsheet's downloads: zip archives, or folders of them or of JSON
+    // files, separated by commas.
     std::string dataDir;
     std::string outDir;
+    // A folder of records of earlier fits: fit again on what they name.
+    std::string recordDir;
     std::string calibrationDir;
     std::string plotsDir;
     std::string scratchDir;
@@ -42,10 +46,10 @@ struct ToolOptions {
     int draws = 0;
     bool splitByDate = false;  // --split date; otherwise by folds of match ids
     // --players women: the women's matches, settings and calibration files.
-    // Every folder and cut-off left at its default then follows the women's
-    // (their own folder below the default, their own cut-offs).
+    // Every output folder and cut-off left at its default then follows the
+    // women's (their own folder below the default, their own cut-offs).
     Players players = Players::men;
-    // The 2002 table's file; empty for the one beside the men's match data.
+    // The published 2002 table's file.
     std::string table2002;
 
     const FormatOptions& of(Format format) const { return format == Format::odi ? odi : t20; }
@@ -64,6 +68,9 @@ ToolCall parseArguments(const std::vector<std::string>& arguments, const ToolOpt
 // passed over). Throws UsageError on an unknown key or a value that is not
 // wholly a number.
 CalibrationOptions withOverrides(CalibrationOptions options, const std::string& overrides);
+
+// Every setting of `options`, exactly, as withOverrides reads them back.
+std::string settingsText(const CalibrationOptions& options);
 
 // `options` with every folder and cut-off that is still `defaults`'s made
 // the women's, when the call is for the women's matches.

@@ -1,36 +1,35 @@
-// The shipped calibration files, men's and women's, regenerate byte for byte
-// from the match data (skipped where the match data is not at hand).
-#include <fstream>
-#include <sstream>
+// The shipped calibration files, men's and women's, and their records, made
+// again byte for byte from Cricsheet's downloads of the development matches
+// (skipped, saying so, where the downloads are not at hand).
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "calibration_file.h"
-#include "match_data.h"
-#include "scoring_model.h"
+#include "calibration_fit.h"
+#include "cricsheet_reader.h"
 #include "shipped_files.h"
 
 namespace {
 
-void expectShippedBytes(Players players, const std::string& dataDir, const std::string& shippedFolder)
+void expectShippedBytes(Players players, const std::string& shippedFolder)
 {
-    if (!dataPresent(dataDir)) {
-        GTEST_SKIP() << "match data not found in " << dataDir
-                     << ": cannot check that the shipped files regenerate byte for byte";
+    const std::string downloads = KARVO_CRICSHEET_DIR;
+    if (!std::filesystem::is_directory(downloads)) {
+        GTEST_SKIP() << "Cricsheet's downloads of the development matches are not in " << downloads
+                     << ": cannot check that the shipped files are made again byte for byte";
     }
-    for (Format format : {Format::odi, Format::t20}) {
-        SCOPED_TRACE(formatInfo(format).calibrationName);
-        const CalibrationOptions options = shippedOptions(format, players);
-        const MatchData data = loadMatchData(dataDir, format);
-        const ScoringModel model = fitScoringModel(data, options.halfLifeYears);
-        const std::string text = calibrationText(buildCalibration(model, format, options));
-        const std::string shipped = readFile(shippedFolder + formatInfo(format).calibrationName);
-        EXPECT_EQ(text.size(), shipped.size());
-        EXPECT_TRUE(text == shipped) << "regenerated file differs from the shipped one";
-        // And once more: nothing depends on the run.
-        EXPECT_TRUE(calibrationText(buildCalibration(fitScoringModel(data, options.halfLifeYears), format, options)) ==
-                    text);
+    const CricsheetReader reader({downloads});
+    for (const Format format : toolFormats) {
+        const std::string name = formatInfo(format).calibrationName;
+        SCOPED_TRACE(shippedFolder + name);
+        const MatchData data = loadMatches(reader, {format, players, {}});
+        const FittedCalibration fitted = fitCalibration(data, players, shippedOptions(format, players), "all");
+        const std::string shipped = readFile(shippedFolder + name);
+        EXPECT_EQ(fitted.text.size(), shipped.size());
+        EXPECT_TRUE(fitted.text == shipped) << "the file made again differs from the shipped one";
+        EXPECT_EQ(recordText(fitted.record), readFile(shippedFolder + recordFileName(name)))
+            << "the record made again differs from the shipped one";
     }
 }
 
@@ -38,11 +37,10 @@ void expectShippedBytes(Players players, const std::string& dataDir, const std::
 
 TEST(Regeneration, GivesTheShippedBytes)
 {
-    expectShippedBytes(Players::men, KARVO_CALIB_DATA_DIR, std::string(KARVO_CALIB_REPO_ROOT) + "/data/");
+    expectShippedBytes(Players::men, std::string(KARVO_CALIB_REPO_ROOT) + "/data/");
 }
 
 TEST(Regeneration, GivesTheShippedWomensBytes)
 {
-    expectShippedBytes(Players::women, std::string(KARVO_CALIB_DATA_DIR) + "/women",
-                       std::string(KARVO_CALIB_REPO_ROOT) + "/data/women/");
+    expectShippedBytes(Players::women, std::string(KARVO_CALIB_REPO_ROOT) + "/data/women/");
 }

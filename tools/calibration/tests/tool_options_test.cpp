@@ -137,31 +137,32 @@ TEST(ToolArguments, TheDefaultsAreTheDocumentedOnes)
     EXPECT_EQ(options.players, Players::men);
 }
 
-// --players women moves every folder still at its default to women/ below
-// it, and the cut-offs to the women's; what was given stays as given, and
-// the 2002 table stays beside the men's data.
+// --players women moves every output folder still at its default to women/
+// below it, and the cut-offs to the women's; what was given stays as given,
+// and the matches are read from the same downloads as the men's.
 TEST(ToolArguments, TheWomensCallFollowsTheirFoldersAndCutoffs)
 {
     ToolOptions defaults;
     defaults.dataDir = "data";
+    defaults.table2002 = "reference/table.csv";
     defaults.outDir = "out";
     defaults.calibrationDir = "calibration";
     defaults.plotsDir = "plots";
     const ToolOptions women =
         forPlayers(parseArguments({"holdout", "--players", "women", "--out", "mine"}, defaults).options, defaults);
     EXPECT_EQ(women.players, Players::women);
-    EXPECT_EQ(women.dataDir, "data/women");
+    EXPECT_EQ(women.dataDir, "data");
     EXPECT_EQ(women.outDir, "mine");
     EXPECT_EQ(women.calibrationDir, "calibration/women");
     EXPECT_EQ(women.plotsDir, "plots/women");
     EXPECT_EQ(women.odi.cutoff, "2022-01-01");
     EXPECT_EQ(women.t20.cutoff, "2022-01-01");
-    EXPECT_EQ(women.table2002, "data/resource-table-standard-2002.csv");
+    EXPECT_EQ(women.table2002, "reference/table.csv");
 
     const ToolOptions men = forPlayers(parseArguments({"holdout"}, defaults).options, defaults);
     EXPECT_EQ(men.dataDir, "data");
     EXPECT_EQ(men.odi.cutoff, "2021-01-01");
-    EXPECT_EQ(men.table2002, "data/resource-table-standard-2002.csv");
+    EXPECT_EQ(men.table2002, "reference/table.csv");
 
     EXPECT_THROW(parseArguments({"fit", "--players", "girls"}, defaults), UsageError);
 }
