@@ -301,6 +301,59 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
     }
 }
 
+TEST(StopMessages, ASlipTypicalOfAnEntryIsNamedWithHowToTypeIt)
+{
+    const auto oversAndBalls = [](Console& console) { console.readOversAndBalls(); };
+    const auto runs = [](Console& console) { console.readReal(MoreOnTheLine::refused); };
+    const auto wholeRuns = [](Console& console) { console.readInteger(MoreOnTheLine::refused); };
+    const auto wickets = [](Console& console) { console.readInteger(); };
+    const std::string stops = "; the program stops.";
+    struct Case {
+        const char* name;
+        std::function<void(Console&)> read;
+        std::string typed;
+        std::string said;  // empty: taken
+    } const cases[] = {
+        {"a point between overs and balls", oversAndBalls, "10.3\n",
+         "\"10.3\" has a point where overs and balls take a comma: type 10,3" + stops},
+        {"a letter O and a point", oversAndBalls, "1O.3\n",
+         "\"1O.3\" has the letter O in place of a zero, and a point where overs and balls take a comma: type 10,3" +
+             stops},
+        {"a letter o in the overs", oversAndBalls, "5o,2\n",
+         "\"5o\" has the letter o in place of a zero: type the overs as 50, then a comma and the balls" + stops},
+        {"a letter O for the balls", oversAndBalls, "30,O\n",
+         "\"O\" has the letter O in place of a zero: type 0" + stops},
+        {"a point in the balls", oversAndBalls, "30,0.5\n",
+         "\"0.5\" is not a whole number within the program's range" + stops},
+        {"a point and a sign", oversAndBalls, "-10.3\n",
+         "\"-10.3\" is not a whole number within the program's range" + stops},
+        {"a letter O in a whole number", wickets, "O\n", "\"O\" has the letter O in place of a zero: type 0" + stops},
+        {"a letter O in runs", runs, "2O5.5\n", "\"2O5.5\" has the letter O in place of a zero: type 205.5" + stops},
+        {"letters that are not zeros", runs, "OK\n", "\"OK\" is not a number within the program's range" + stops},
+        {"runs with a comma", runs, "240,5\n",
+         "\"240,5\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"runs with blanks", runs, "  24 0  \n",
+         "\"24 0\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"runs then a word", runs, "240 runs\n",
+         "\"240 runs\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"whole runs with a comma", wholeRuns, "0,5\n",
+         "\"0,5\" is more than one number: type one whole number" + stops},
+        {"runs with a comma after them", runs, "240,\n", ""},
+        {"runs with blanks after them", runs, "240  \n", ""},
+        {"overs and balls on two lines", oversAndBalls, "30\n0\n", ""},
+        {"more after the balls", oversAndBalls, "30,0,7\n", ""},
+        {"more after the wickets", wickets, "3,5\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string said = entryStopMessage(c.read, c.typed);
+        EXPECT_EQ(said, c.said);
+        if (!said.empty()) {
+            EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
+        }
+    }
+}
+
 TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)
 {
     // The judge the fuzz targets use: what it must refuse and what not.
