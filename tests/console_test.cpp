@@ -2,6 +2,7 @@
 // free-form number entry.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <streambuf>
@@ -352,6 +353,60 @@ TEST(StopMessages, ASlipTypicalOfAnEntryIsNamedWithHowToTypeIt)
             EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
         }
     }
+}
+
+// The examples of web/README.md's list of what the page refuses but the
+// console takes: in each item, those before its first parenthesis.
+std::vector<std::string> pageOnlyRefusals()
+{
+    std::ifstream readme(KARVO_WEB_README);
+    std::vector<std::string> examples;
+    std::string item;
+    bool inList = false;
+    const auto takeExamples = [&examples](const std::string& text) {
+        const std::string before = text.substr(0, text.find('('));
+        for (std::size_t open = before.find('`'); open != std::string::npos; open = before.find('`', open + 1)) {
+            const std::size_t close = before.find('`', open + 1);
+            if (close == std::string::npos) break;
+            examples.push_back(before.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    };
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("Where the page refuses what the console accepts")) inList = true;
+        if (!inList) continue;
+        if (line.starts_with("- ") || line.empty()) {
+            takeExamples(item);
+            item.clear();
+        }
+        if (line.empty() && !examples.empty()) break;
+        item += " " + line;
+    }
+    return examples;
+}
+
+TEST(NumberEntry, WhatOnlyThePageRefusesIsStillTakenByTheConsole)
+{
+    struct Case {
+        std::string typed;
+        bool oversAndBalls;
+        std::vector<std::int32_t> values;
+    } const cases[] = {
+        {"30 2", true, {30, 2}},
+        {"30,2,7", true, {30, 2}},
+        {"3,5", false, {3}},
+        {"3 5", false, {3}},
+    };
+    std::vector<std::string> known;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        known.push_back(c.typed);
+        ConsoleFixture f(c.typed + "\n7\n");
+        EXPECT_EQ(c.oversAndBalls ? f.console.readOversAndBalls() : std::vector<std::int32_t>{f.console.readInteger()},
+                  c.values);
+        EXPECT_EQ(f.console.readInteger(), 7) << "the rest of the line is dropped";
+    }
+    EXPECT_EQ(pageOnlyRefusals(), known) << "the list in web/README.md and this table differ";
 }
 
 TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)
