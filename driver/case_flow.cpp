@@ -1,8 +1,10 @@
 #include "driver/case_flow.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "case_core/case_so_far.h"
 #include "case_core/case_walk.h"
@@ -80,26 +82,83 @@ int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, 
     return 0;
 }
 
+namespace {
+
+// The program's options, one row each: what the usage says of it, and the
+// calibration it chooses (none for --help).
+struct ProgramOption {
+    std::string_view name;
+    std::string_view help;
+    std::optional<Players> players;
+};
+
+constexpr ProgramOption programOptions[] = {
+    {"--women", "the calibration fitted on women's matches", Players::women},
+    {"--men", "the default: the calibration fitted on men's matches", Players::men},
+    {"--help", "show this text and stop", std::nullopt},
+};
+
+// The options' names, as in "--women, --men and --help", or as in
+// "--women | --men" for those that choose a calibration.
+std::string optionNames(bool calibrations)
+{
+    std::vector<std::string_view> names;
+    for (const ProgramOption& option : programOptions)
+        if (!calibrations || option.players) names.push_back(option.name);
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) joined += calibrations ? " | " : i + 1 == names.size() ? " and " : ", ";
+        joined += names[i];
+    }
+    return joined;
+}
+
+void showUsage(std::ostream& out, const std::string& program, const MatchFormat& format)
+{
+    out << "Usage: " << program << " [" << optionNames(true) << "]\n"
+        << "Revised targets and par scores for interrupted " << format.facts.maxOvers
+        << "-over matches, asked at the console.\n";
+    for (const ProgramOption& option : programOptions) {
+        out << "  " << option.name << std::string(10 - option.name.size(), ' ') << option.help;
+        if (option.players)
+            out << " (calibration file " << calibrationFileFor(format.facts.calibrationFileName, *option.players)
+                << ")";
+        out << "\n";
+    }
+}
+
+}  // namespace
+
 int runProgram(const MatchFormat& format, int argc, const char* const* argv)
 {
-    Players players = Players::men;
+    const std::string programName = "karvo" + std::to_string(format.facts.maxOvers);
+    const ProgramOption* chosen = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--women") {
-            players = Players::women;
-        } else if (argument == "--men") {
-            players = Players::men;
-        } else {
-            std::cerr << "karvo" << format.facts.maxOvers << ": unknown option \"" << argument
-                      << "\"; the only options are --women (the calibration fitted on women's matches) and --men"
-                         " (the default)."
-                      << std::endl;
+        const ProgramOption* option = nullptr;
+        for (const ProgramOption& known : programOptions)
+            if (known.name == argument) option = &known;
+        if (!option) {
+            std::cerr << programName << ": unknown option \"" << argument << "\"; the options are "
+                      << optionNames(false) << " (" << programName << " --help tells them)." << std::endl;
             return 2;
         }
+        if (!option->players) {
+            showUsage(std::cout, programName, format);
+            std::cout.flush();
+            return std::cout ? 0 : 1;
+        }
+        if (chosen && chosen->players != option->players) {
+            std::cerr << programName << ": " << chosen->name << " and " << option->name
+                      << " cannot both be given; choose the calibration of one." << std::endl;
+            return 2;
+        }
+        chosen = option;
     }
+    const Players players = chosen ? *chosen->players : Players::men;
     settleStandardStreams();
     Console console(std::cin, std::cout);
-    console.askAgainAfterMalformedNumbers(standardInputIsTerminal());
+    console.answersTypedAtTerminal(standardInputIsTerminal());
     DiskParScoreFiles files;
     CalibrationStore calibration([&format, players, program = runningProgram()] {
         const std::string name = calibrationFileFor(format.facts.calibrationFileName, players);

@@ -19,6 +19,8 @@ int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, 
 // The whole program for one format: the real console, par files in the
 // working directory, the format's calibration file from the working directory
 // or else from beside the installed program. The arguments after the
-// program's name: none for the men's calibration, --women for the women's;
-// anything else is refused with a message on standard error and status 2.
+// program's name: none or --men for the men's calibration, --women for the
+// women's, --help for the usage on standard output and status 0; anything
+// else, and --women with --men, is refused with a message on standard error
+// and status 2.
 int runProgram(const MatchFormat& format, int argc, const char* const* argv);

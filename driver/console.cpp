@@ -16,6 +16,7 @@ void Console::flushBeforeRead()
     out_.flush();
     if (!out_) throw StopProgram(outputLostMessage);
     // The echo of the answer's Enter key ends the prompt's line.
+    promptOpen_ = !questionLine_.empty();
     question_ = questionLines_ + questionLine_;
     questionLines_.clear();
     questionLine_.clear();
@@ -90,48 +91,67 @@ void Console::endLine()
     put("\n");
 }
 
+template <typename Read>
+auto Console::answer(Read read) -> decltype(read())
+{
+    for (;;) {
+        flushBeforeRead();
+        try {
+            return read();
+        } catch (const MalformedNumber& malformed) {
+            if (!atTerminal_) throw;
+            askAgain(malformed);
+        } catch (const InputEnded&) {
+            // Ctrl-D behind a prompt echoes no line end: the message that
+            // the program stops goes on a line of its own.
+            if (atTerminal_ && promptOpen_) {
+                out_ << '\n';
+                out_.flush();
+            }
+            throw;
+        }
+    }
+}
+
 void Console::lineWait()
 {
-    flushBeforeRead();
-    entry_.readLine();
+    answer([this] { return entry_.readLine(); });
 }
 
 char Console::readAnswer()
 {
-    flushBeforeRead();
-    const std::string line = entry_.readLine();
+    const std::string line = answer([this] { return entry_.readLine(); });
     return line.empty() ? ' ' : line.front();
 }
 
-std::int32_t Console::readInteger()
+std::int32_t Console::readInteger(MoreOnTheLine more)
 {
-    return readIntegers(1).front();
+    return answer([this, more] { return entry_.readIntegers(1, more); }).front();
 }
 
 std::vector<std::int32_t> Console::readIntegers(int count)
 {
-    for (;;) {
-        flushBeforeRead();
-        try {
-            return entry_.readIntegers(count);
-        } catch (const MalformedNumber& malformed) {
-            if (!askAgain_) throw;
-            askAgain(malformed);
-        }
-    }
+    return answer([this, count] { return entry_.readIntegers(count); });
 }
 
-float Console::readReal()
+std::vector<std::int32_t> Console::readOversAndBalls()
 {
-    for (;;) {
-        flushBeforeRead();
-        try {
-            return entry_.readReal();
-        } catch (const MalformedNumber& malformed) {
-            if (!askAgain_) throw;
-            askAgain(malformed);
-        }
-    }
+    return answer([this] {
+        return entry_.readOversAndBalls([this](std::int32_t overs) {
+            // At a terminal overs alone would wait without a word for the
+            // balls, and the next answer typed would be taken for them.
+            if (!atTerminal_) return;
+            out_ << "  " << overs << " overs and how many balls (0 for none)->";
+            out_.flush();
+            if (!out_) throw StopProgram(outputLostMessage);
+            promptOpen_ = true;
+        });
+    });
+}
+
+float Console::readReal(MoreOnTheLine more)
+{
+    return answer([this, more] { return entry_.readReal(more); });
 }
 
 void Console::waitForEnter(std::string_view waitText)

@@ -21,10 +21,14 @@ class Console {
 public:
     Console(std::istream& in, std::ostream& out) : out_(out), entry_(in) {}
 
-    // At a terminal a malformed number is explained and its question asked
-    // again; from a file or a pipe it stops the program, so that a script's
-    // answers can never slip out of step with the questions.
-    void askAgainAfterMalformedNumbers(bool again) { askAgain_ = again; }
+    // Whether the answers are typed at a terminal. There a malformed number
+    // is explained and its question asked again, overs typed without their
+    // balls are followed by a question for the balls, and the end of the
+    // input (Ctrl-D) ends the prompt's line before the program stops. From a
+    // file or a pipe a malformed number stops the program, so that a
+    // script's answers can never slip out of step with the questions, and
+    // nothing is written that the answers did not ask for.
+    void answersTypedAtTerminal(bool typed) { atTerminal_ = typed; }
 
     // Output kinds.
     void writeTextLine(std::string_view text);
@@ -42,9 +46,10 @@ public:
     // Input kinds.
     void lineWait();
     char readAnswer();
-    std::int32_t readInteger();
+    std::int32_t readInteger(MoreOnTheLine more = MoreOnTheLine::dropped);
     std::vector<std::int32_t> readIntegers(int count);
-    float readReal();
+    std::vector<std::int32_t> readOversAndBalls();
+    float readReal(MoreOnTheLine more = MoreOnTheLine::dropped);
 
     void waitForEnter(std::string_view waitText);
 
@@ -55,10 +60,17 @@ private:
     void put(std::string_view text);
     // The message about a malformed number, then its question once more.
     void askAgain(const MalformedNumber& malformed);
+    // One answer read by `read`, asked again or stopped as the input
+    // allows.
+    template <typename Read>
+    auto answer(Read read) -> decltype(read());
 
     std::ostream& out_;
     NumberEntry entry_;
-    bool askAgain_ = false;
+    bool atTerminal_ = false;
+    // Whether the last read was made behind a prompt, on the line it left
+    // open.
+    bool promptOpen_ = false;
     // The question being asked: the lines written since the last read and
     // the last empty line, and the prompt's line so far.
     std::string questionLines_;

@@ -44,7 +44,7 @@ float ConsoleQuestions::team1Runs(bool afterStoppages, std::int32_t quotaOvers)
         console_.blanks(2).text("Input the runs made by team-1 in their scheduled quota ->");
     else
         console_.lineBreak(2).blanks(2).text("Total score made by Team-1 In ").field(quotaOvers, 2).text("  Overs->");
-    return console_.readReal();
+    return console_.readReal(MoreOnTheLine::refused);
 }
 
 void ConsoleQuestions::team1TargetSeen()

@@ -10,7 +10,7 @@
 
 inline OversAndBalls readOversAndBalls(Console& console)
 {
-    const auto values = console.readIntegers(2);
+    const auto values = console.readOversAndBalls();
     return {values[0], values[1]};
 }
 

@@ -50,6 +50,18 @@ void FreeFormReader::readRestOfLine()
     }
 }
 
+void FreeFormReader::keepRestOfLine()
+{
+    for (int c = peek(); c != endOfText && c != '\n'; c = peek()) {
+        if (entry_.size() == longestEntryKept) {
+            entryCut_ = true;
+            break;
+        }
+        take();
+    }
+    while (!entryCut_ && !entry_.empty() && isBlank(entry_.back())) entry_.pop_back();
+}
+
 void FreeFormReader::beginEntry()
 {
     separator_ = Separator::none;
@@ -75,16 +87,7 @@ FreeFormReader::Status FreeFormReader::next(std::string& token)
             continue;
         }
         const Status why = separator_ == Separator::comma ? Status::emptyValue : Status::leadingComma;
-        // The rest of the line, for a message about it, as far as a message
-        // shows it: an endless line must not keep the program from stopping.
-        for (int d = peek(); d != endOfText && d != '\n'; d = peek()) {
-            if (entry_.size() == longestEntryKept) {
-                entryCut_ = true;
-                break;
-            }
-            take();
-        }
-        while (!entryCut_ && !entry_.empty() && isBlank(entry_.back())) entry_.pop_back();
+        keepRestOfLine();
         return why;
     }
 
@@ -102,6 +105,21 @@ FreeFormReader::Status FreeFormReader::next(std::string& token)
         separator_ = Separator::owed;
     }
     return Status::value;
+}
+
+bool FreeFormReader::lineEnded()
+{
+    while (isBlank(peek())) take();
+    return peek() == '\n';
+}
+
+bool FreeFormReader::moreOnTheLine()
+{
+    while (isBlank(peek())) take();
+    const int c = peek();
+    if (c == endOfText || c == '\n') return false;
+    keepRestOfLine();
+    return true;
 }
 
 void FreeFormReader::finishLine()

@@ -37,6 +37,13 @@ public:
     // The next value into `token`, or why there is none. With overlongValue
     // `token` holds the first longestValue characters of the value.
     Status next(std::string& token);
+    // After a value: whether its line ends with it (blanks and one comma
+    // aside), so that a value still wanted can only come on a later line.
+    bool lineEnded();
+    // After the last value of an entry: whether anything but blanks follows
+    // it on its line. If so, the entry as typed runs on to the end of that
+    // line (entryTyped()).
+    bool moreOnTheLine();
     // Drops the rest of the current line; the next value begins an entry.
     void finishLine();
     // The start of one whole line as typed (at most longestLineKept
@@ -56,6 +63,9 @@ private:
     int peek();
     int take();
     void readRestOfLine();
+    // Takes the rest of the line into the entry, as far as a message shows
+    // it: an endless line must not keep the program from stopping.
+    void keepRestOfLine();
     void beginEntry();
 
     std::istream& in_;

@@ -48,7 +48,76 @@ std::from_chars_result realFromChars(const char* first, const char* last, Real& 
 #endif
 }
 
-const char* const endOfInputMessage = "The input ended before the case was finished; the program stops.";
+// The value with each letter O or o typed for a zero made a zero, and the
+// letter (the first, when both were typed); an empty letter when there was
+// none, or the value is too long to show mended.
+struct Mended {
+    std::string value;
+    std::string letter;
+};
+
+Mended mendedZeros(const std::string& token)
+{
+    if (token.size() > longestQuotedEntry) return {};
+    Mended mended{token, ""};
+    for (char& c : mended.value) {
+        if (c != 'O' && c != 'o') continue;
+        if (mended.letter.empty()) mended.letter = std::string(1, c);
+        c = '0';
+    }
+    return mended;
+}
+
+std::string letterFault(const std::string& token, const Mended& mended)
+{
+    return quotedEntry(token) + " has the letter " + mended.letter + " in place of a zero";
+}
+
+// Overs and balls typed with a point between them, as 10.3: the digits
+// before it and after it.
+bool pointBetweenOversAndBalls(const std::string& value, std::string& overs, std::string& balls)
+{
+    const std::size_t point = value.find('.');
+    if (point == std::string::npos || point == 0 || point + 1 == value.size()) return false;
+    std::size_t pos = 0;
+    if (skipDigits(value, pos) != point) return false;
+    ++pos;
+    if (skipDigits(value, pos) != value.size() - point - 1) return false;
+    overs = value.substr(0, point);
+    balls = value.substr(point + 1);
+    std::int32_t whole = 0;
+    return parseInteger(overs, whole) && parseInteger(balls, whole);
+}
+
+// What is wrong with a value that is not a whole number, and how to type
+// it when that can be told from the value.
+std::string wholeNumberFault(const std::string& token, bool oversAndBalls, bool overs)
+{
+    const Mended mended = mendedZeros(token);
+    std::string wholeOvers;
+    std::string balls;
+    if (oversAndBalls && overs && pointBetweenOversAndBalls(mended.value, wholeOvers, balls)) {
+        const std::string point = "a point where overs and balls take a comma: type " + wholeOvers + "," + balls;
+        if (mended.letter.empty()) return quotedEntry(token) + " has " + point;
+        return letterFault(token, mended) + ", and " + point;
+    }
+    std::int32_t value = 0;
+    if (!mended.letter.empty() && parseInteger(mended.value, value)) {
+        if (oversAndBalls && overs)
+            return letterFault(token, mended) + ": type the overs as " + mended.value + ", then a comma and the balls";
+        return letterFault(token, mended) + ": type " + mended.value;
+    }
+    return quotedEntry(token) + " is not a whole number within the program's range";
+}
+
+std::string realFault(const std::string& token)
+{
+    const Mended mended = mendedZeros(token);
+    float value = 0.0f;
+    if (!mended.letter.empty() && parseReal(mended.value, value))
+        return letterFault(token, mended) + ": type " + mended.value;
+    return quotedEntry(token) + " is not a number within the program's range";
+}
 
 }  // namespace
 
@@ -118,7 +187,7 @@ bool parseReal(const std::string& token, float& value)
 std::string NumberEntry::readLine()
 {
     std::string line;
-    if (!reader_.readLine(line)) throw StopProgram(endOfInputMessage);
+    if (!reader_.readLine(line)) throw InputEnded();
     return line;
 }
 
@@ -139,29 +208,49 @@ std::string NumberEntry::nextToken()
     case FreeFormReader::Status::endOfInput:
         break;
     }
-    throw StopProgram(endOfInputMessage);
+    throw InputEnded();
 }
 
-std::vector<std::int32_t> NumberEntry::readIntegers(int count)
+std::int32_t NumberEntry::nextInteger(bool oversAndBalls, bool overs)
+{
+    const std::string token = nextToken();
+    std::int32_t value = 0;
+    if (!parseInteger(token, value)) throw MalformedNumber(wholeNumberFault(token, oversAndBalls, overs));
+    return value;
+}
+
+void NumberEntry::finishEntry(MoreOnTheLine more, bool real)
+{
+    if (more == MoreOnTheLine::refused && reader_.moreOnTheLine())
+        throw MalformedNumber(quotedEntry(reader_.entryTyped(), reader_.entryCut()) +
+                              " is more than one number: type " +
+                              (real ? "one number, with a point before any fraction" : "one whole number"));
+    reader_.finishLine();
+}
+
+std::vector<std::int32_t> NumberEntry::readIntegers(int count, MoreOnTheLine more)
 {
     std::vector<std::int32_t> values;
-    for (int i = 0; i < count; ++i) {
-        const std::string token = nextToken();
-        std::int32_t value = 0;
-        if (!parseInteger(token, value))
-            throw MalformedNumber(quotedEntry(token) + " is not a whole number within the program's range");
-        values.push_back(value);
-    }
-    reader_.finishLine();
+    for (int i = 0; i < count; ++i) values.push_back(nextInteger(false, false));
+    finishEntry(more, false);
     return values;
 }
 
-float NumberEntry::readReal()
+std::vector<std::int32_t>
+NumberEntry::readOversAndBalls(const std::function<void(std::int32_t overs)>& ballsStillWanted)
+{
+    const std::int32_t overs = nextInteger(true, true);
+    if (reader_.lineEnded()) ballsStillWanted(overs);
+    const std::int32_t balls = nextInteger(true, false);
+    finishEntry(MoreOnTheLine::dropped, false);
+    return {overs, balls};
+}
+
+float NumberEntry::readReal(MoreOnTheLine more)
 {
     const std::string token = nextToken();
     float value = 0.0f;
-    if (!parseReal(token, value))
-        throw MalformedNumber(quotedEntry(token) + " is not a number within the program's range");
-    reader_.finishLine();
+    if (!parseReal(token, value)) throw MalformedNumber(realFault(token));
+    finishEntry(more, true);
     return value;
 }

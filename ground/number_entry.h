@@ -6,6 +6,7 @@
 // question, not the case).
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -24,12 +25,27 @@ private:
     std::string fault_;
 };
 
+// The stop when the input ends before the dialogue does.
+class InputEnded : public StopProgram {
+public:
+    InputEnded() : StopProgram("The input ended before the case was finished; the program stops.") {}
+};
+
+// Whether anything typed after the last value an entry wants, on its line,
+// is dropped (as after the balls of 30,2) or refuses the entry (as after
+// the runs of 240,5, which were meant as one number).
+enum class MoreOnTheLine { dropped, refused };
+
 class NumberEntry {
 public:
     explicit NumberEntry(std::istream& in) : reader_(in) {}
 
-    std::vector<std::int32_t> readIntegers(int count);
-    float readReal();
+    std::vector<std::int32_t> readIntegers(int count, MoreOnTheLine more = MoreOnTheLine::dropped);
+    // Overs and balls, two whole numbers; a slip typical of them (10.3 for
+    // 10,3) is named so. `ballsStillWanted` is called with the overs when
+    // their line ends before the balls are typed.
+    std::vector<std::int32_t> readOversAndBalls(const std::function<void(std::int32_t overs)>& ballsStillWanted);
+    float readReal(MoreOnTheLine more = MoreOnTheLine::dropped);
     std::string readLine();
     // Drops what is left of the line of a malformed entry, so that asking
     // it again starts on what is typed next.
@@ -37,6 +53,9 @@ public:
 
 private:
     std::string nextToken();
+    std::int32_t nextInteger(bool oversAndBalls, bool overs);
+    // Ends an entry once its last value is read.
+    void finishEntry(MoreOnTheLine more, bool real);
 
     FreeFormReader reader_;
 };

@@ -49,7 +49,7 @@ std::int32_t ConsoleQuestions::penaltyRuns(int)
     console_.spacerLine();
     console_.writeTextLine("  Input TOTAL penalty runs SO FAR awarded to TEAM-1");
     console_.blanks(2).text("while team-2 is batting (0,5,10.......)->");
-    const std::int32_t penaltyRuns = console_.readInteger();
+    const std::int32_t penaltyRuns = console_.readInteger(MoreOnTheLine::refused);
     console_.writeTextLine("  ");
     return penaltyRuns;
 }
@@ -80,7 +80,7 @@ void ConsoleQuestions::chaseOver(bool)
 std::int64_t ConsoleQuestions::team2Score()
 {
     console_.blanks(2).text("INPUT THE ACTUAL SCORE OF TEAM-2->");
-    return console_.readInteger();
+    return console_.readInteger(MoreOnTheLine::refused);
 }
 
 void ConsoleQuestions::resultDeclared(const karvo::Result& result)

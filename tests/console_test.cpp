@@ -2,6 +2,7 @@
 // free-form number entry.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <streambuf>
@@ -299,6 +300,113 @@ TEST(StopMessages, TheEntryIsShownWithControlBytesVisibleAndCutShort)
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
     }
+}
+
+TEST(StopMessages, ASlipTypicalOfAnEntryIsNamedWithHowToTypeIt)
+{
+    const auto oversAndBalls = [](Console& console) { console.readOversAndBalls(); };
+    const auto runs = [](Console& console) { console.readReal(MoreOnTheLine::refused); };
+    const auto wholeRuns = [](Console& console) { console.readInteger(MoreOnTheLine::refused); };
+    const auto wickets = [](Console& console) { console.readInteger(); };
+    const std::string stops = "; the program stops.";
+    struct Case {
+        const char* name;
+        std::function<void(Console&)> read;
+        std::string typed;
+        std::string said;  // empty: taken
+    } const cases[] = {
+        {"a point between overs and balls", oversAndBalls, "10.3\n",
+         "\"10.3\" has a point where overs and balls take a comma: type 10,3" + stops},
+        {"a letter O and a point", oversAndBalls, "1O.3\n",
+         "\"1O.3\" has the letter O in place of a zero, and a point where overs and balls take a comma: type 10,3" +
+             stops},
+        {"a letter o in the overs", oversAndBalls, "5o,2\n",
+         "\"5o\" has the letter o in place of a zero: type the overs as 50, then a comma and the balls" + stops},
+        {"a letter O for the balls", oversAndBalls, "30,O\n",
+         "\"O\" has the letter O in place of a zero: type 0" + stops},
+        {"a point in the balls", oversAndBalls, "30,0.5\n",
+         "\"0.5\" is not a whole number within the program's range" + stops},
+        {"a point and a sign", oversAndBalls, "-10.3\n",
+         "\"-10.3\" is not a whole number within the program's range" + stops},
+        {"a letter O in a whole number", wickets, "O\n", "\"O\" has the letter O in place of a zero: type 0" + stops},
+        {"a letter O in runs", runs, "2O5.5\n", "\"2O5.5\" has the letter O in place of a zero: type 205.5" + stops},
+        {"letters that are not zeros", runs, "OK\n", "\"OK\" is not a number within the program's range" + stops},
+        {"runs with a comma", runs, "240,5\n",
+         "\"240,5\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"runs with blanks", runs, "  24 0  \n",
+         "\"24 0\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"runs then a word", runs, "240 runs\n",
+         "\"240 runs\" is more than one number: type one number, with a point before any fraction" + stops},
+        {"whole runs with a comma", wholeRuns, "0,5\n",
+         "\"0,5\" is more than one number: type one whole number" + stops},
+        {"runs with a comma after them", runs, "240,\n", ""},
+        {"runs with blanks after them", runs, "240  \n", ""},
+        {"overs and balls on two lines", oversAndBalls, "30\n0\n", ""},
+        {"more after the balls", oversAndBalls, "30,0,7\n", ""},
+        {"more after the wickets", wickets, "3,5\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string said = entryStopMessage(c.read, c.typed);
+        EXPECT_EQ(said, c.said);
+        if (!said.empty()) {
+            EXPECT_EQ(stopMessageFault(said, c.typed), "") << said;
+        }
+    }
+}
+
+// The examples of web/README.md's list of what the page refuses but the
+// console takes: in each item, those before its first parenthesis.
+std::vector<std::string> pageOnlyRefusals()
+{
+    std::ifstream readme(KARVO_WEB_README);
+    std::vector<std::string> examples;
+    std::string item;
+    bool inList = false;
+    const auto takeExamples = [&examples](const std::string& text) {
+        const std::string before = text.substr(0, text.find('('));
+        for (std::size_t open = before.find('`'); open != std::string::npos; open = before.find('`', open + 1)) {
+            const std::size_t close = before.find('`', open + 1);
+            if (close == std::string::npos) break;
+            examples.push_back(before.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    };
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("Where the page refuses what the console accepts")) inList = true;
+        if (!inList) continue;
+        if (line.starts_with("- ") || line.empty()) {
+            takeExamples(item);
+            item.clear();
+        }
+        if (line.empty() && !examples.empty()) break;
+        item += " " + line;
+    }
+    return examples;
+}
+
+TEST(NumberEntry, WhatOnlyThePageRefusesIsStillTakenByTheConsole)
+{
+    struct Case {
+        std::string typed;
+        bool oversAndBalls;
+        std::vector<std::int32_t> values;
+    } const cases[] = {
+        {"30 2", true, {30, 2}},
+        {"30,2,7", true, {30, 2}},
+        {"3,5", false, {3}},
+        {"3 5", false, {3}},
+    };
+    std::vector<std::string> known;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        known.push_back(c.typed);
+        ConsoleFixture f(c.typed + "\n7\n");
+        EXPECT_EQ(c.oversAndBalls ? f.console.readOversAndBalls() : std::vector<std::int32_t>{f.console.readInteger()},
+                  c.values);
+        EXPECT_EQ(f.console.readInteger(), 7) << "the rest of the line is dropped";
+    }
+    EXPECT_EQ(pageOnlyRefusals(), known) << "the list in web/README.md and this table differ";
 }
 
 TEST(StopMessages, TheJudgeOfStopMessagesRefusesEveryKindOfFault)

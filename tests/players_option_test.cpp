@@ -1,5 +1,6 @@
 // The programs read the women's calibration file when started with --women,
-// say so on their title screen, and refuse an argument they do not take.
+// say so on their title screen, and refuse an argument they do not take or
+// options that contradict each other; --help shows how to start them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,45 @@ TEST(PlayersOption, AnArgumentNotTakenIsRefusedBeforeAnyQuestion)
             << run.errors;
         EXPECT_EQ(scratch.shown(), "");
     }
+}
+
+TEST(PlayersOption, HelpShowsTheUsageAndTheCalibrationsConflictingIsRefused)
+{
+    const ScratchFolder scratch = womensOnly("help");
+    const ProgramRun help = scratch.run(odi, "", {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.errors, "");
+    EXPECT_EQ(scratch.shown(),
+              "Usage: karvo50 [--women | --men]\n"
+              "Revised targets and par scores for interrupted 50-over matches, asked at the console.\n"
+              "  --women   the calibration fitted on women's matches (calibration file women/D502014)\n"
+              "  --men     the default: the calibration fitted on men's matches (calibration file D502014)\n"
+              "  --help    show this text and stop\n");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string errors;
+    } const refused[] = {
+        {{"--women", "--men"}, "karvo20: --women and --men cannot both be given; choose the calibration of one.\n"},
+        {{"--men", "--help", "--women"}, ""},
+        {{"--men", "--women", "--help"},
+         "karvo20: --men and --women cannot both be given; choose the calibration of one.\n"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.arguments.size());
+        const ProgramRun run = scratch.run(t20, "\n20\nn\n150\nn\nn\nn\n", c.arguments);
+        if (c.errors.empty()) {
+            // Help comes first when asked for before the clash.
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(scratch.shown().rfind("Usage: karvo20", 0), 0u) << scratch.shown();
+            continue;
+        }
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(scratch.shown(), "");
+    }
+    // The same option twice is no clash.
+    EXPECT_EQ(scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women", "--women"}).status, 0);
 }
 
 }  // namespace

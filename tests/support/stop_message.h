@@ -39,7 +39,11 @@ inline StopMessage judgeStopMessage(const std::string& message)
     static const std::regex shape(
         "^(?:" + quoted +
         "(?: is not a whole number within the program's range| is not a number within the program's range"
-        "| is too long to be a number)"
+        "| is too long to be a number"
+        "| has (?:the letter [Oo] in place of a zero(?:, and (?=a point))?)?"
+        "(?:a point where overs and balls take a comma: type [0-9]+,[0-9]+"
+        "|: type (?:the overs as [+-]?[0-9]+, then a comma and the balls|[+-]?[0-9.eE+-]+))"
+        "| is more than one number: type one (?:whole number|number, with a point before any fraction))"
         "|An empty value (?:between two commas|before the comma) in " +
         quoted +
         " is not a number"
