@@ -14,6 +14,7 @@
 
 #include "calibration_file.h"
 #include "calibration_fit.h"
+#include "calibration_moves.h"
 #include "cricsheet_reader.h"
 #include "evaluation.h"
 #include "fit_record.h"
@@ -92,6 +93,7 @@ FitRecord recordToFollow(const ToolOptions& options, Format format)
 // says which recorded match the download no longer has or has revised.
 int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
+    std::filesystem::create_directories(options.outDir);
     for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         CalibrationOptions settings = shippedOptions(format, options.players);
@@ -393,6 +395,99 @@ int runShape(const CricsheetReader& reader, const ToolOptions& options, std::ost
     return 0;
 }
 
+// The settings the files in `folder` were fitted with, from their record;
+// the shipped ones when there is no record.
+CalibrationOptions settingsOfFolder(const std::string& folder, Format format, Players players)
+{
+    const std::string path = folder + "/" + recordFileName(formatInfo(format).calibrationName);
+    if (!std::filesystem::exists(path)) {
+        return shippedOptions(format, players);
+    }
+    return withOverrides(shippedOptions(format, players), readRecord(readWholeFile(path), path).settings);
+}
+
+// The files fitted again on a newer download: the matches up to --until,
+// less the newest seasons (from each format's cut-off), which judge the old
+// files and the new side by side. The new files go to --out, never over
+// the old ones in --calibration.
+int runRefresh(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(options.outDir);
+    if (fs::equivalent(options.outDir, options.calibrationDir)) {
+        throw std::runtime_error("refresh writes the new files to --out, which must not be the folder of the files "
+                                 "it compares them with (--calibration " +
+                                 options.calibrationDir + ")");
+    }
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
+    const std::string until = options.until.empty() ? "9999-12-31" : options.until;
+    for (const Format format : toolFormats) {
+        const FormatInfo& info = formatInfo(format);
+        const std::string cutoff = options.of(format).cutoff;
+        const CalibrationOptions settings = withOverrides(
+            settingsOfFolder(options.calibrationDir, format, options.players), options.of(format).settings);
+        const MatchData data = matchesOf(
+            reader, format, options, errors,
+            [&](const std::string&, const MatchHeader& header, const std::string&) { return header.date <= until; });
+        const MatchData fitted = subset(data, [&](const Match& m) { return m.date < cutoff; });
+        const MatchData held = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const std::string oldPath = options.calibrationDir + "/" + info.calibrationName;
+        const std::string newPath = options.outDir + "/" + info.calibrationName;
+        const FittedCalibration fresh = fitCalibration(fitted, options.players, settings, "all before " + cutoff);
+        requireSaneDirections(fresh.text, format, newPath);
+        writeWholeFile(newPath, fresh.text);
+        writeWholeFile(options.outDir + "/" + recordFileName(info.calibrationName), recordText(fresh.record));
+
+        std::printf("### %s: %s refreshed\n\n", oversName(format).c_str(), info.calibrationName);
+        std::printf("Fitted on %zu matches before %s; %zu matches from %s to %s held out to judge both files.\n",
+                    fitted.matches.size(), cutoff.c_str(), held.matches.size(), cutoff.c_str(), until.c_str());
+        const std::string oldRecordPath = options.calibrationDir + "/" + recordFileName(info.calibrationName);
+        if (fs::exists(oldRecordPath)) {
+            const FitRecord old = readRecord(readWholeFile(oldRecordPath), oldRecordPath);
+            const RecordChanges changes = changesSince(old, data);
+            std::set<std::string> known;
+            for (const RecordedMatch& match : old.matches) {
+                known.insert(match.id);
+            }
+            std::size_t added = 0;
+            std::size_t heldSeen = 0;
+            for (const Match& match : data.matches) {
+                added += known.count(match.id) == 0 ? 1 : 0;
+            }
+            for (const Match& match : held.matches) {
+                heldSeen += known.count(match.id) != 0 ? 1 : 0;
+            }
+            std::printf("Against the old file's record of %zu matches: %zu new, %zu revised since, %zu no longer in "
+                        "the download.\n",
+                        old.matches.size(), added, changes.revised.size(), changes.missing.size());
+            for (const std::string& id : changes.revised) {
+                std::printf("- match %s was revised since the old fit\n", id.c_str());
+            }
+            if (heldSeen > 0) {
+                std::printf("%zu of the held-out matches were in the old file's fit: its figures on them are partly "
+                            "in sample.\n",
+                            heldSeen);
+            }
+        }
+        std::printf("\nHow far the new file moves what officials see (runs; new less old):\n\n%s\n",
+                    movesMarkdown(calibrationMoves(format, oldPath, newPath)).c_str());
+        if (held.matches.empty()) {
+            std::printf("No matches from %s: nothing to judge the files on.\n\n", cutoff.c_str());
+            continue;
+        }
+        for (const auto& [name, path] : {std::pair{"old", oldPath}, std::pair{"new", newPath}}) {
+            ParSource pars(path);
+            std::printf("On-par chance and picks on the held-out matches, the %s file (errors clustered by match):"
+                        "\n\n%s\n",
+                        name,
+                        fairnessMarkdown(fairnessBreakdown(chaseStates(held, pars, table2002), format, options.players))
+                            .c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
@@ -437,6 +532,9 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
         }
         if (call.command == "model") {
             return runModel(reader, options, errors);
+        }
+        if (call.command == "refresh") {
+            return runRefresh(reader, options, errors);
         }
     } catch (const std::exception& error) {
         errors << "karvo_calibrate: " << error.what() << "\n";

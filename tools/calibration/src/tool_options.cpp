@@ -30,12 +30,16 @@ const char* const usageText =
     "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
     "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
     "                 --split date with --odi-cutoff, --t20-cutoff)\n"
+    "  refresh        fit on a newer download, up to --until, holding out the matches from\n"
+    "                 the cut-offs on; write the new files to --out (not --calibration) and\n"
+    "                 report how far targets and pars move from the files in --calibration\n"
+    "                 and how fair the old and the new are on the held-out matches\n"
     "  shape          the progress curve's exponents along the innings, searched on the\n"
     "                 revised targets of the matches before the cut-off (--folds,\n"
     "                 --odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)\n"
     "options: --data PATH,... (Cricsheet zip downloads, or folders of them or of JSON files)\n"
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
-    "         --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
+    "         --until DATE --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
     "         --players men|women (women: the women's data, settings and files, in\n"
@@ -44,7 +48,7 @@ const char* const usageText =
 namespace {
 
 const char* const commands[] = {"fit",     "evaluate", "report",        "model", "check",
-                                "holdout", "trials",   "interruptions", "shape"};
+                                "holdout", "trials",   "interruptions", "shape", "refresh"};
 
 // A count: digits only, no sign, within an int.
 int countOf(const std::string& option, const std::string& value)
@@ -160,6 +164,7 @@ const std::vector<Option>& optionTable()
         {"--scratch", [](ToolOptions& o, const std::string&, const std::string& v) { o.scratchDir = v; }},
         {"--folds", [](ToolOptions& o, const std::string& n, const std::string& v) { o.folds = countOf(n, v); }},
         {"--draws", [](ToolOptions& o, const std::string& n, const std::string& v) { o.draws = countOf(n, v); }},
+        {"--until", [](ToolOptions& o, const std::string& n, const std::string& v) { o.until = dateOf(n, v); }},
         {"--odi-cutoff",
          [](ToolOptions& o, const std::string& n, const std::string& v) { o.odi.cutoff = dateOf(n, v); }},
         {"--t20-cutoff",

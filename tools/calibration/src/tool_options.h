@@ -39,6 +39,7 @@ struct ToolOptions {
     int folds = 10;
     FormatOptions odi{"", "", "2021-01-01"};
     FormatOptions t20{"", "", "2023-01-01"};
+    std::string until;       // YYYY-MM-DD: the last day a refresh reads; empty for every day
     std::string candidates;  // further calibration folders, separated by commas
     bool breakdown = false;
     bool models = false;
