@@ -64,8 +64,8 @@ void CaseSoFar::beginTeam1Stoppages()
 EntryCheck CaseSoFar::enterTeam1StopPoint(const OversAndBalls& at)
 {
     // Only the total in balls is checked, so 14 overs and 8 balls are 92.
-    EntryCheck refused = checkStoppagePoint(Innings::team1, at.total(), quotaInForce_, team1StopBalls_);
-    if (!refused) team1StopBalls_ = static_cast<std::int32_t>(at.total());
+    EntryCheck refused = checkStoppagePoint(Innings::team1, at.totalBalls(), quotaInForce_, team1StopBalls_);
+    if (!refused) team1StopBalls_ = static_cast<std::int32_t>(at.totalBalls());
     return refused;
 }
 
@@ -78,11 +78,11 @@ EntryCheck CaseSoFar::enterTeam1Wickets(std::int32_t wicketsLost)
 
 EntryCheck CaseSoFar::enterTeam1CutTo(const OversAndBalls& cutTo)
 {
-    EntryCheck refused = checkCutTo(Innings::team1, cutTo.total(), team1StopBalls_, quotaInForce_);
+    EntryCheck refused = checkCutTo(Innings::team1, cutTo.totalBalls(), team1StopBalls_, quotaInForce_);
     if (refused) return refused;
     lastCut_ = cutTo;
     const Team1Stoppage stop =
-        recordStoppage(team1StopBalls_, quotaInForce_, team1Wickets_, static_cast<std::int32_t>(cutTo.total()));
+        recordStoppage(team1StopBalls_, quotaInForce_, team1Wickets_, static_cast<std::int32_t>(cutTo.totalBalls()));
     team1Stoppages_.records[static_cast<std::size_t>(team1Stoppages_.count++)] = stop;
     team1Ended_ = stop.rescheduledBalls == stop.stopBalls;  // no ball left to bowl
     quotaInForce_ = stop.rescheduledBalls;
@@ -109,7 +109,7 @@ EntryCheck CaseSoFar::enterTeam1Runs(float runs)
     }
     const SettledTarget settled = settleFirstInningsTarget(runs, team1Stoppages_, startingQuota_, table_(), curves_);
     const int width = format_.targetWidths.firstInnings;
-    addTarget(karvo::TargetStep::firstInnings, settled.targetRuns, lastCut_.total(), width,
+    addTarget(karvo::TargetStep::firstInnings, settled.targetRuns, lastCut_.totalBalls(), width,
               rescheduledTargetLine(lastCut_, settled.targetRuns, width));
     quotaBalls_ = settled.finalQuota;
     parTotal_ = settled.adjustedScore;
@@ -167,10 +167,10 @@ bool CaseSoFar::beginTeam2Stoppages()
 EntryCheck CaseSoFar::enterTeam2StopPoint(const OversAndBalls& at)
 {
     // Only the total in balls is checked, so 10 overs and 7 balls are 67.
-    EntryCheck refused = checkStoppagePoint(Innings::team2, at.total(), rule_.quotaBalls, team2StopBalls_);
+    EntryCheck refused = checkStoppagePoint(Innings::team2, at.totalBalls(), rule_.quotaBalls, team2StopBalls_);
     if (refused) return refused;
     team2StopPoint_ = at;
-    team2StopBalls_ = static_cast<std::int32_t>(at.total());
+    team2StopBalls_ = static_cast<std::int32_t>(at.totalBalls());
     return std::nullopt;
 }
 
@@ -189,9 +189,9 @@ Team2Asks CaseSoFar::team2Asks() const
 
 EntryCheck CaseSoFar::enterTeam2CutTo(const OversAndBalls& cutTo)
 {
-    EntryCheck refused = checkCutTo(Innings::team2, cutTo.total(), team2StopBalls_, rule_.quotaBalls);
+    EntryCheck refused = checkCutTo(Innings::team2, cutTo.totalBalls(), team2StopBalls_, rule_.quotaBalls);
     if (refused) return refused;
-    const auto rescheduledBalls = static_cast<std::int32_t>(cutTo.total());
+    const auto rescheduledBalls = static_cast<std::int32_t>(cutTo.totalBalls());
     pending_ = Rescheduling{cutTo, rescheduledBalls, rescheduledBalls - team2StopBalls_, 0};
     return std::nullopt;
 }
@@ -210,7 +210,7 @@ void CaseSoFar::reviseTeam2Target()
 {
     revised_ = reviseChaseTarget(curves_.progress, rule_, at_, team2StopBalls_, last_->ballsToCome, last_->penaltyRuns);
     const int width = format_.targetWidths.chase;
-    addTarget(karvo::TargetStep::chase, revised_.revisedTarget, last_->typed.total(), width,
+    addTarget(karvo::TargetStep::chase, revised_.revisedTarget, last_->typed.totalBalls(), width,
               rescheduledTargetLine(last_->typed, revised_.revisedTarget, width));
 }
 
