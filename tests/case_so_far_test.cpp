@@ -11,8 +11,8 @@
 #include "case_core/case_outcome.h"
 #include "case_core/case_so_far.h"
 #include "driver/match_format.h"
-#include "driver/memory_run.h"
 #include "support/dialogue.h"
+#include "support/memory_run.h"
 
 namespace {
 
