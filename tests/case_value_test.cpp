@@ -433,6 +433,20 @@ void expectTheProgramsFigures(const ScratchFolder& folder, const RealProgram& pr
     EXPECT_EQ(folder.shown().find("Incorrect"), std::string::npos);
 }
 
+// The case refused by naming `entry`; the program, typed the same answers up
+// to the refusal, makes the same complaint.
+void expectRefusedAsTheProgramRefusesIt(const ScratchFolder& folder, const RealProgram& program, const Case& match,
+                                        const karvo::Answer& answer, const std::string& entry)
+{
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, entry);
+    folder.run(program, karvo::joinedLines(karvo::typedCase(match).lines));
+    std::istringstream rule(refusal->consoleRule);
+    std::string line;
+    while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
+}
+
 void PrintTo(const Kindly& kindly, std::ostream* out)
 {
     *out << kindly.name;
@@ -456,16 +470,7 @@ TEST_P(GeneratedCases, FiguresAndParTextsAreTheProgramsOwn)
         const karvo::Answer answer = karvo::computeCase(g.match);
 
         if (kindly.kind == Kind::refused) {
-            const auto* refusal = std::get_if<Refusal>(&answer);
-            ASSERT_NE(refusal, nullptr);
-            EXPECT_EQ(refusal->entry, g.refusedEntry);
-            // The program, typed the same up to the refusal, makes the same
-            // complaint.
-            const ProgramRun run = folder.run(program, karvo::joinedLines(karvo::typedCase(g.match).lines));
-            std::istringstream rule(refusal->consoleRule);
-            std::string line;
-            while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
-            (void)run;
+            expectRefusedAsTheProgramRefusesIt(folder, program, g.match, answer, g.refusedEntry);
             continue;
         }
         const Outcome& outcome = outcomeOf(answer);
@@ -579,14 +584,7 @@ TEST(CaseRefusals, OversWhoseBallsPass32BitsAreRefusedAsAtTheConsole)
     const ScratchFolder folder("case_value/wrapping_overs", {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const karvo::Answer answer = karvo::computeCase(c.match);
-        const auto* refusal = std::get_if<Refusal>(&answer);
-        ASSERT_NE(refusal, nullptr);
-        EXPECT_EQ(refusal->entry, c.entry);
-        folder.run(odi, karvo::joinedLines(karvo::typedCase(c.match).lines));
-        std::istringstream rule(refusal->consoleRule);
-        std::string line;
-        while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
+        expectRefusedAsTheProgramRefusesIt(folder, odi, c.match, karvo::computeCase(c.match), c.entry);
     }
 }
 
