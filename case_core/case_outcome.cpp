@@ -20,11 +20,6 @@ struct Refused {
     throw Refused{std::move(entry), std::move(refusal)};
 }
 
-OversAndBalls oversAndBalls(const karvo::Overs& overs)
-{
-    return {overs.overs, overs.balls};
-}
-
 // The questions answered from a case handed over whole. An answer the case
 // does not take, or one the questions leave no room for, refuses the case;
 // each answer is noted down as the official would type it.
@@ -131,11 +126,10 @@ private:
         type(std::to_string(value), entryName(entry, stoppage));
         return value;
     }
-    OversAndBalls typedAs(Entry entry, int stoppage, const karvo::Overs& overs)
+    OversAndBalls typedAs(Entry entry, int stoppage, const OversAndBalls& overs)
     {
-        const OversAndBalls typed = oversAndBalls(overs);
-        type(typedOvers(typed), entryName(entry, stoppage));
-        return typed;
+        type(typedOvers(overs), entryName(entry, stoppage));
+        return overs;
     }
 
     const karvo::Case& match_;

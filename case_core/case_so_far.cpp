@@ -1,5 +1,6 @@
 #include "case_core/case_so_far.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "case_core/shown_lines.h"
@@ -61,11 +62,19 @@ void CaseSoFar::beginTeam1Stoppages()
     quotaInForce_ = quotaBalls_;
 }
 
+EntryCheck CaseSoFar::team1StoppageRoom() const
+{
+    if (team1StoppagesFull()) return ::team1StoppagesFull();
+    if (team1Ended_) return stoppageAfterTheEnd(Innings::team1);
+    return std::nullopt;
+}
+
 EntryCheck CaseSoFar::enterTeam1StopPoint(const OversAndBalls& at)
 {
+    if (EntryCheck full = team1StoppageRoom()) return full;
     // Only the total in balls is checked, so 14 overs and 8 balls are 92.
-    EntryCheck refused = checkStoppagePoint(Innings::team1, at.total(), quotaInForce_, team1StopBalls_);
-    if (!refused) team1StopBalls_ = static_cast<std::int32_t>(at.total());
+    EntryCheck refused = checkStoppagePoint(Innings::team1, at.totalBalls(), quotaInForce_, team1StopBalls_);
+    if (!refused) team1StopBalls_ = static_cast<std::int32_t>(at.totalBalls());
     return refused;
 }
 
@@ -78,11 +87,14 @@ EntryCheck CaseSoFar::enterTeam1Wickets(std::int32_t wicketsLost)
 
 EntryCheck CaseSoFar::enterTeam1CutTo(const OversAndBalls& cutTo)
 {
-    EntryCheck refused = checkCutTo(Innings::team1, cutTo.total(), team1StopBalls_, quotaInForce_);
+    // The record is written at the next free place, which a 33rd stoppage
+    // would overrun.
+    if (EntryCheck full = team1StoppageRoom()) return full;
+    EntryCheck refused = checkCutTo(Innings::team1, cutTo.totalBalls(), team1StopBalls_, quotaInForce_);
     if (refused) return refused;
     lastCut_ = cutTo;
     const Team1Stoppage stop =
-        recordStoppage(team1StopBalls_, quotaInForce_, team1Wickets_, static_cast<std::int32_t>(cutTo.total()));
+        recordStoppage(team1StopBalls_, quotaInForce_, team1Wickets_, static_cast<std::int32_t>(cutTo.totalBalls()));
     team1Stoppages_.records[static_cast<std::size_t>(team1Stoppages_.count++)] = stop;
     team1Ended_ = stop.rescheduledBalls == stop.stopBalls;  // no ball left to bowl
     quotaInForce_ = stop.rescheduledBalls;
@@ -96,7 +108,7 @@ bool CaseSoFar::team1InningsEnded() const
 
 bool CaseSoFar::team1StoppagesFull() const
 {
-    return team1Stoppages_.count == maxTeam1Stoppages;
+    return team1Stoppages_.count >= maxTeam1Stoppages;
 }
 
 EntryCheck CaseSoFar::enterTeam1Runs(float runs)
@@ -109,7 +121,7 @@ EntryCheck CaseSoFar::enterTeam1Runs(float runs)
     }
     const SettledTarget settled = settleFirstInningsTarget(runs, team1Stoppages_, startingQuota_, table_(), curves_);
     const int width = format_.targetWidths.firstInnings;
-    addTarget(karvo::TargetStep::firstInnings, settled.targetRuns, lastCut_.total(), width,
+    addTarget(karvo::TargetStep::firstInnings, settled.targetRuns, lastCut_.totalBalls(), width,
               rescheduledTargetLine(lastCut_, settled.targetRuns, width));
     quotaBalls_ = settled.finalQuota;
     parTotal_ = settled.adjustedScore;
@@ -167,10 +179,13 @@ bool CaseSoFar::beginTeam2Stoppages()
 EntryCheck CaseSoFar::enterTeam2StopPoint(const OversAndBalls& at)
 {
     // Only the total in balls is checked, so 10 overs and 7 balls are 67.
-    EntryCheck refused = checkStoppagePoint(Innings::team2, at.total(), rule_.quotaBalls, team2StopBalls_);
+    EntryCheck refused = checkStoppagePoint(Innings::team2, at.totalBalls(), rule_.quotaBalls, team2StopBalls_);
     if (refused) return refused;
     team2StopPoint_ = at;
-    team2StopBalls_ = static_cast<std::int32_t>(at.total());
+    team2StopBalls_ = static_cast<std::int32_t>(at.totalBalls());
+    // At the last ball after an earlier stoppage the rescheduling before
+    // stands; anywhere else this stoppage's own is still to be entered.
+    penaltyDue_ = team2Asks() != Team2Asks::nothing;
     return std::nullopt;
 }
 
@@ -189,9 +204,9 @@ Team2Asks CaseSoFar::team2Asks() const
 
 EntryCheck CaseSoFar::enterTeam2CutTo(const OversAndBalls& cutTo)
 {
-    EntryCheck refused = checkCutTo(Innings::team2, cutTo.total(), team2StopBalls_, rule_.quotaBalls);
+    EntryCheck refused = checkCutTo(Innings::team2, cutTo.totalBalls(), team2StopBalls_, rule_.quotaBalls);
     if (refused) return refused;
-    const auto rescheduledBalls = static_cast<std::int32_t>(cutTo.total());
+    const auto rescheduledBalls = static_cast<std::int32_t>(cutTo.totalBalls());
     pending_ = Rescheduling{cutTo, rescheduledBalls, rescheduledBalls - team2StopBalls_, 0};
     return std::nullopt;
 }
@@ -203,36 +218,46 @@ EntryCheck CaseSoFar::enterPenaltyRuns(std::int32_t penaltyRuns)
     last_ = pending_ ? *pending_ : Rescheduling{team2StopPoint_, team2StopBalls_, 0, 0};
     last_->penaltyRuns = penaltyRuns;
     pending_.reset();
+    penaltyDue_ = false;
     return std::nullopt;
+}
+
+const CaseSoFar::Rescheduling& CaseSoFar::lastRescheduling() const
+{
+    if (!last_ || penaltyDue_) throw std::logic_error("team-2's stoppage is used before its penalty runs were entered");
+    return *last_;
 }
 
 void CaseSoFar::reviseTeam2Target()
 {
-    revised_ = reviseChaseTarget(curves_.progress, rule_, at_, team2StopBalls_, last_->ballsToCome, last_->penaltyRuns);
+    const Rescheduling& last = lastRescheduling();
+    revised_ = reviseChaseTarget(curves_.progress, rule_, at_, team2StopBalls_, last.ballsToCome, last.penaltyRuns);
     const int width = format_.targetWidths.chase;
-    addTarget(karvo::TargetStep::chase, revised_.revisedTarget, last_->typed.total(), width,
-              rescheduledTargetLine(last_->typed, revised_.revisedTarget, width));
+    addTarget(karvo::TargetStep::chase, revised_.revisedTarget, last.typed.totalBalls(), width,
+              rescheduledTargetLine(last.typed, revised_.revisedTarget, width));
 }
 
 bool CaseSoFar::team2PlayEnded() const
 {
-    return last_->ballsToCome == 0;
+    return lastRescheduling().ballsToCome == 0;
 }
 
 bool CaseSoFar::team2StoppedAtLastBall() const
 {
-    return team2StopBalls_ == last_->rescheduledBalls;
+    return team2StopBalls_ == lastRescheduling().rescheduledBalls;
 }
 
 void CaseSoFar::carryOverTeam2Rule()
 {
-    rule_ = carryOverRule(curves_.wickets, at_, revised_, team2StopBalls_, team2Wickets_, last_->rescheduledBalls);
+    rule_ = carryOverRule(curves_.wickets, at_, revised_, team2StopBalls_, team2Wickets_,
+                          lastRescheduling().rescheduledBalls);
 }
 
 ParTableTexts CaseSoFar::layOutRevisedParTables(bool freshQuota)
 {
     if (freshQuota) clearParScores(grid_, rule_.quotaBalls);
-    fillRevisedParScores(grid_, curves_.wickets, rule_, {team2StopBalls_, team2Wickets_, last_->penaltyRuns});
+    fillRevisedParScores(grid_, curves_.wickets, rule_,
+                         {team2StopBalls_, team2Wickets_, lastRescheduling().penaltyRuns});
     ParTableTexts texts = revisedParTableTexts(grid_, team2StopBalls_, rule_.quotaBalls);
     addParTable(team2StopBalls_, rule_.quotaBalls, texts);
     return texts;

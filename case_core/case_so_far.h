@@ -101,6 +101,14 @@ private:
         std::int32_t penaltyRuns = 0;
     };
 
+    // Room for one more of team-1's stoppages: refused after the 32nd, or
+    // once one has ended the innings.
+    EntryCheck team1StoppageRoom() const;
+    // The rescheduling the stoppage's target and tables follow. Refused
+    // (std::logic_error) before the stoppage's penalty runs are in, when it
+    // asks for them: the figures would be an earlier stoppage's, or none.
+    const Rescheduling& lastRescheduling() const;
+
     void addTarget(karvo::TargetStep step, std::int32_t runs, std::int64_t forBalls, int width, std::string shown);
     void addParTable(std::int32_t fromBalls, std::int32_t toBalls, const ParTableTexts& texts);
 
@@ -136,6 +144,7 @@ private:
     ChaseAtStoppage at_;
     std::optional<Rescheduling> pending_;
     std::optional<Rescheduling> last_;
+    bool penaltyDue_ = false;  // the stoppage asks for penalty runs not yet entered
     RevisedChaseTarget revised_;
     int chaseTargets_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "case_core/shown_lines.h"
 
+#include "curves/scoring_curves.h"
 #include "ground/integer_field.h"
 
 std::string uninterruptedTargetLine(std::int32_t quotaBalls, std::int32_t target, int width)

@@ -21,9 +21,3 @@ void writeParTables(ParScoreFiles& files, const ParTableTexts& tables)
 {
     files.replace({{parBallFileName, tables.parBall}, {parOverFileName, tables.parOver}});
 }
-
-void writeParScoreFiles(Console& console, ParScoreFiles& files, CaseSoFar& game)
-{
-    announceParScoreFiles(console);
-    if (const std::optional<ParTableTexts> tables = game.layOutFirstParTables()) writeParTables(files, *tables);
-}

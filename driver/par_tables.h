@@ -2,7 +2,6 @@
 // PARBALL and PAROVER at the console: the files readied and announced, and
 // the tables the case laid out written to them.
 
-#include "case_core/case_so_far.h"
 #include "case_core/par_table_texts.h"
 #include "driver/console.h"
 #include "driver/par_files.h"
@@ -11,7 +10,3 @@ void openParScoreFiles(ParScoreFiles& files);
 void announceParScoreFiles(Console& console);
 // Replaces both files' content by the tables.
 void writeParTables(ParScoreFiles& files, const ParTableTexts& tables);
-
-// Announces the case's first tables and writes both files; with no balls in
-// the quota nothing is written and both files keep what they held.
-void writeParScoreFiles(Console& console, ParScoreFiles& files, CaseSoFar& game);

@@ -74,20 +74,31 @@ TEST(CalibrationFile, EveryLayoutGivesTheSameTable)
 TEST(CalibrationFile, ShortOrMalformedFilesStopNamingTheFile)
 {
     const std::string full = fileOf(600, [](int r) { return recordText(r, ",") + "\n"; });
-    const std::string cases[] = {
-        fileOf(599, [](int r) { return recordText(r, ",") + "\n"; }),
-        full.substr(0, full.size() - 30),
-        "",
-        "1,2,x,4,5,6,7,8,9,10,11\n" + full,
-        "1,2,,4,5,6,7,8,9,10,11\n" + full,
-        "nan,2,3,4,5,6,7,8,9,10,11\n" + full,
-        "inf,2,3,4,5,6,7,8,9,10,11\n" + full,
-        "0x1p3,2,3,4,5,6,7,8,9,10,11\n" + full,
+    const auto endsAt = [](int record) {
+        return "Calibration file D502014 ends at record " + std::to_string(record) + " of 600; the program stops.";
     };
-    for (const auto& text : cases) {
-        SCOPED_TRACE(text.substr(0, 30));
-        const std::string message = stopMessageOf([&] { read(text); });
-        EXPECT_NE(message.find("D502014"), std::string::npos) << message;
+    const auto notANumber =
+        "Calibration file D502014: record 1 holds an entry that is not a number; the program stops.";
+    // The record named is the one the file ends in, counted from 1.
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"599 records", fileOf(599, [](int r) { return recordText(r, ",") + "\n"; }), endsAt(600)},
+        {"the last record cut short", full.substr(0, full.size() - 30), endsAt(600)},
+        {"36 records and part of the 37th", fileOf(36, [](int r) { return recordText(r, ",") + "\n"; }) + "37.0,37.1\n",
+         endsAt(37)},
+        {"an empty file", "", endsAt(1)},
+        {"a word", "1,2,x,4,5,6,7,8,9,10,11\n" + full, notANumber},
+        {"an empty value", "1,2,,4,5,6,7,8,9,10,11\n" + full, notANumber},
+        {"not a number", "nan,2,3,4,5,6,7,8,9,10,11\n" + full, notANumber},
+        {"infinity", "inf,2,3,4,5,6,7,8,9,10,11\n" + full, notANumber},
+        {"a hexadecimal float", "0x1p3,2,3,4,5,6,7,8,9,10,11\n" + full, notANumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stopMessageOf([&] { read(c.text); }), c.message);
     }
     const std::string message = stopMessageOf([] { loadCalibrationFile("/nonexistent/D202014"); });
     EXPECT_NE(message.find("D202014"), std::string::npos) << message;

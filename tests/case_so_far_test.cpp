@@ -4,13 +4,15 @@
 // the complaint the console shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <variant>
 
 #include "case_core/case_outcome.h"
 #include "case_core/case_so_far.h"
 #include "driver/match_format.h"
-#include "driver/memory_run.h"
 #include "support/dialogue.h"
+#include "support/memory_run.h"
 
 namespace {
 
@@ -101,6 +103,94 @@ TEST(CaseSoFar, RefusesEachEntryByItsOneRule)
         EXPECT_EQ(refusal->consoleRule, plainComplaint(c.complaint));
         const MemoryRun run = runInMemory(t20Format, "\n" + c.typed, table);
         EXPECT_NE(run.console.find(shown), std::string::npos) << shown;
+    }
+}
+
+// The case so far takes its entries only in an order the walk could ask
+// them: a stoppage beyond the 32nd, or after the innings ended, is refused
+// by its rule, and its record is never written past the last place.
+TEST(CaseSoFar, RefusesTeam1StoppagesItHasNoRoomFor)
+{
+    Game full(odiFacts);
+    EXPECT_FALSE(full.game.enterOversEach(50));
+    full.game.beginTeam1Stoppages();
+    for (std::int32_t i = 1; i <= maxTeam1Stoppages; ++i) {
+        ASSERT_FALSE(full.game.enterTeam1StopPoint({i, 0}));
+        ASSERT_FALSE(full.game.enterTeam1Wickets(0));
+        ASSERT_FALSE(full.game.enterTeam1CutTo({50, 0}));
+    }
+    Game ended(odiFacts);
+    EXPECT_FALSE(ended.game.enterOversEach(50));
+    ended.game.beginTeam1Stoppages();
+    EXPECT_FALSE(ended.game.enterTeam1StopPoint({30, 0}));
+    EXPECT_FALSE(ended.game.enterTeam1Wickets(3));
+    EXPECT_FALSE(ended.game.enterTeam1CutTo({30, 0}));
+    ASSERT_TRUE(ended.game.team1InningsEnded());
+
+    const struct {
+        const char* name;
+        CaseSoFar& game;
+        EntryRule rule;
+    } cases[] = {
+        {"a 33rd stoppage", full.game, EntryRule::team1StoppagesFull},
+        {"a stoppage after the innings ended", ended.game, EntryRule::stoppageAfterTheEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EntryCheck at = c.game.enterTeam1StopPoint({40, 0});
+        ASSERT_TRUE(at);
+        EXPECT_EQ(at->rule, c.rule);
+        // Its cut, entered all the same, is refused too.
+        const EntryCheck cut = c.game.enterTeam1CutTo({45, 0});
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->rule, c.rule);
+    }
+    // The 32 stoppages stand as entered.
+    EXPECT_FALSE(full.game.enterTeam1Runs(200.0f));
+    EXPECT_EQ(full.game.outcome().targets.back().forBalls, 300);
+}
+
+// A stoppage's target and tables follow its rescheduling and penalty runs:
+// asked for before they are in, the case so far refuses rather than use an
+// earlier stoppage's figures, or none.
+TEST(CaseSoFar, RefusesTheChaseFiguresBeforeTheStoppagesPenaltyRuns)
+{
+    const struct {
+        const char* name;
+        bool earlierStoppage;                 // a whole stoppage at 5 overs first
+        std::function<void(CaseSoFar&)> use;  // what is asked for too early
+    } cases[] = {
+        {"the revised target", false, [](CaseSoFar& g) { g.reviseTeam2Target(); }},
+        {"whether play ended", false, [](CaseSoFar& g) { (void)g.team2PlayEnded(); }},
+        {"whether it came at the last ball", false, [](CaseSoFar& g) { (void)g.team2StoppedAtLastBall(); }},
+        {"the rule carried over", false, [](CaseSoFar& g) { g.carryOverTeam2Rule(); }},
+        {"the revised tables", false, [](CaseSoFar& g) { (void)g.layOutRevisedParTables(true); }},
+        {"the revised target after an earlier stoppage", true, [](CaseSoFar& g) { g.reviseTeam2Target(); }},
+        {"the revised tables after an earlier stoppage", true,
+         [](CaseSoFar& g) { (void)g.layOutRevisedParTables(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        ASSERT_FALSE(g.game.enterOversEach(20));
+        ASSERT_FALSE(g.game.enterTeam1Runs(160.0f));
+        g.game.setUninterruptedTarget();
+        ASSERT_TRUE(g.game.beginTeam2Stoppages());
+        if (c.earlierStoppage) {
+            ASSERT_FALSE(g.game.enterTeam2StopPoint({5, 0}));
+            ASSERT_FALSE(g.game.enterTeam2Wickets(1));
+            ASSERT_FALSE(g.game.enterTeam2CutTo({18, 0}));
+            ASSERT_FALSE(g.game.enterPenaltyRuns(0));
+            g.game.reviseTeam2Target();
+            g.game.carryOverTeam2Rule();
+        }
+        ASSERT_FALSE(g.game.enterTeam2StopPoint({10, 0}));
+        ASSERT_FALSE(g.game.enterTeam2Wickets(2));
+        ASSERT_FALSE(g.game.enterTeam2CutTo({15, 0}));
+        EXPECT_THROW(c.use(g.game), std::logic_error);
+        // Once the penalty runs are in, the same is answered.
+        ASSERT_FALSE(g.game.enterPenaltyRuns(5));
+        EXPECT_NO_THROW(c.use(g.game));
     }
 }
 

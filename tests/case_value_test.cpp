@@ -433,6 +433,20 @@ void expectTheProgramsFigures(const ScratchFolder& folder, const RealProgram& pr
     EXPECT_EQ(folder.shown().find("Incorrect"), std::string::npos);
 }
 
+// The case refused by naming `entry`; the program, typed the same answers up
+// to the refusal, makes the same complaint.
+void expectRefusedAsTheProgramRefusesIt(const ScratchFolder& folder, const RealProgram& program, const Case& match,
+                                        const karvo::Answer& answer, const std::string& entry)
+{
+    const auto* refusal = std::get_if<Refusal>(&answer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->entry, entry);
+    folder.run(program, karvo::joinedLines(karvo::typedCase(match).lines));
+    std::istringstream rule(refusal->consoleRule);
+    std::string line;
+    while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
+}
+
 void PrintTo(const Kindly& kindly, std::ostream* out)
 {
     *out << kindly.name;
@@ -456,16 +470,7 @@ TEST_P(GeneratedCases, FiguresAndParTextsAreTheProgramsOwn)
         const karvo::Answer answer = karvo::computeCase(g.match);
 
         if (kindly.kind == Kind::refused) {
-            const auto* refusal = std::get_if<Refusal>(&answer);
-            ASSERT_NE(refusal, nullptr);
-            EXPECT_EQ(refusal->entry, g.refusedEntry);
-            // The program, typed the same up to the refusal, makes the same
-            // complaint.
-            const ProgramRun run = folder.run(program, karvo::joinedLines(karvo::typedCase(g.match).lines));
-            std::istringstream rule(refusal->consoleRule);
-            std::string line;
-            while (std::getline(rule, line)) EXPECT_NE(folder.shown().find(line), std::string::npos) << line;
-            (void)run;
+            expectRefusedAsTheProgramRefusesIt(folder, program, g.match, answer, g.refusedEntry);
             continue;
         }
         const Outcome& outcome = outcomeOf(answer);
@@ -549,6 +554,38 @@ TEST(CaseRefusals, AnEarlierRefusalComesBeforeALaterShapeFault)
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->entry, "team1Stoppages[0].wickets");
     EXPECT_EQ(refusal->consoleRule, "Incorrect entry......Please re-do");
+}
+
+// 715,827,883 overs are 4,294,967,298 balls, 2 more than 32 bits hold: a
+// count formed in 32 bits would wrap to 2 balls and let the stoppage stand.
+// The library refuses each such entry by name, and the program, typed the
+// same answers, makes the same complaint.
+TEST(CaseRefusals, OversWhoseBallsPass32BitsAreRefusedAsAtTheConsole)
+{
+    const Overs wrapping{715'827'883, 0};
+    Case team1At = odiCase(50, 240.0f);
+    team1At.team1Stoppages = {{wrapping, 2, {40, 0}}};
+    Case team1Cut = odiCase(50, 240.0f);
+    team1Cut.team1Stoppages = {{{10, 0}, 2, wrapping}};
+    Case team2At = odiCase(50, 240.0f);
+    team2At.team2Stoppages = {{wrapping, 2, Overs{40, 0}, 0}};
+    Case team2Cut = odiCase(50, 240.0f);
+    team2Cut.team2Stoppages = {{{10, 0}, 2, wrapping, 0}};
+    const struct {
+        const char* name;
+        Case match;
+        std::string entry;
+    } cases[] = {
+        {"team-1 stopped", team1At, "team1Stoppages[0].at"},
+        {"team-1's innings cut", team1Cut, "team1Stoppages[0].cutTo"},
+        {"team-2 stopped", team2At, "team2Stoppages[0].at"},
+        {"team-2's innings cut", team2Cut, "team2Stoppages[0].cutTo"},
+    };
+    const ScratchFolder folder("case_value/wrapping_overs", {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefusedAsTheProgramRefusesIt(folder, odi, c.match, karvo::computeCase(c.match), c.entry);
+    }
 }
 
 }  // namespace

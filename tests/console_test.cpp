@@ -8,12 +8,12 @@
 #include <streambuf>
 
 #include "driver/console.h"
-#include "driver/memory_run.h"
 #include "ground/free_form_reader.h"
 #include "ground/integer_field.h"
 #include "ground/quoted_entry.h"
 #include "ground/stop.h"
 #include "support/dialogue.h"
+#include "support/memory_run.h"
 #include "support/stop_message.h"
 
 namespace {

@@ -241,15 +241,35 @@ TEST(FirstInningsDialogue, AnInningsCutToNoBallsIsRefused)
 
 TEST(FirstInningsDialogue, ThirtyTwoStoppagesAtMost)
 {
-    std::string input = "\n50\ny\n";
-    for (int i = 1; i <= 32; ++i) input += std::to_string(i) + ",0\n0\n50,0\n" + (i < 32 ? "y\n" : "");
-    input += "200\n\nn\nn\nn\n";
-    const MemoryRun run = runInMemory(odiFormat, input, smoothTable());
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.console.find("   No further interruption can be entered (32 at most)\n   \n"
-                               "  Input the runs made by team-1"),
-              std::string::npos);
-    EXPECT_NE(run.console.find("  The target score for team-2 In 50,0 Overs=   201 Runs\n"), std::string::npos);
+    // After the 32nd stoppage no further one is asked for. When that stoppage
+    // ends the innings (cut to the 32 overs bowled) there is nothing further
+    // to refuse, so the cap is not announced.
+    const struct {
+        const char* name;
+        const char* lastCut;
+        bool capShown;
+        const char* targetLine;
+    } cases[] = {
+        {"the innings goes on", "50,0", true, "  The target score for team-2 In 50,0 Overs=   201 Runs\n"},
+        {"the 32nd stoppage ends the innings", "32,0", false, "  The target score for team-2 In 32,0 Overs= "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = "\n50\ny\n";
+        for (int i = 1; i <= 32; ++i)
+            input += std::to_string(i) + ",0\n0\n" + (i < 32 ? "50,0\ny\n" : std::string(c.lastCut) + "\n");
+        input += "200\n\nn\nn\nn\n";
+        const MemoryRun run = runInMemory(odiFormat, input, smoothTable());
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(occurrences(run.console, "No further interruption can be entered"), c.capShown ? 1 : 0)
+            << run.console;
+        if (c.capShown) {
+            EXPECT_NE(run.console.find("   No further interruption can be entered (32 at most)\n   \n"
+                                       "  Input the runs made by team-1"),
+                      std::string::npos);
+        }
+        EXPECT_NE(run.console.find(c.targetLine), std::string::npos) << run.console;
+    }
 }
 
 }  // namespace

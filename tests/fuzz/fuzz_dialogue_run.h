@@ -14,8 +14,8 @@
 
 #include "curves/calibration_table.h"
 #include "driver/calibration_search.h"
-#include "driver/memory_run.h"
 #include "fuzz_check.h"
+#include "support/memory_run.h"
 #include "support/par_table_shape.h"
 #include "support/stop_message.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "curves/calibration_table.h"
-#include "driver/memory_run.h"
+#include "support/memory_run.h"
 
 // A calibration table from its values: progress by band (1 to 6) and whole
 // percent, wicket par by band, wickets lost and whole percent.

@@ -336,6 +336,36 @@ TEST(BandLevels, TheWrittenBandsAreTheCurvesLevels)
     }
 }
 
+// The last band lies far beyond the data: its hazard is held at the band
+// below's, in its own level and in the conditions of its chase, and its total
+// comes from the scoring rate alone. Every other band's hazard follows its
+// rate by the elasticity, uncapped.
+TEST(BandLevels, OnlyTheLastBandHoldsTheHazardOfTheBandBelow)
+{
+    ScoringModel model = steadyT20Model();
+    CalibrationOptions options;
+    options.typicalTotal = 140.0;
+    options.wicketElasticity = 0.5;
+    options.levelShrink = 0.4;
+    const CalibrationSet set = buildCalibration(model, Format::t20, options);
+    model.wicketElasticity = options.wicketElasticity;
+    const int quota = formatInfo(Format::t20).quotaBalls;
+    const Band& last = set.bands[calibrationBands - 1];
+    const Band& below = set.bands[calibrationBands - 2];
+    EXPECT_EQ(last.model.hazardFactor, below.model.hazardFactor);
+    EXPECT_EQ(last.chase.hazardFactor, below.chase.hazardFactor);
+    EXPECT_GT(last.model.runFactor, below.model.runFactor);
+    EXPECT_NEAR(furtherRuns(model, last.model, 0.5).even[quota][0], last.totalRuns, 0.01 * last.totalRuns);
+    for (std::size_t b = 0; b + 1 < calibrationBands; ++b) {
+        SCOPED_TRACE(b);
+        for (const Level& level : {set.bands[b].model, set.bands[b].chase})
+            EXPECT_DOUBLE_EQ(level.hazardFactor, levelFor(model, level.runFactor).hazardFactor);
+        if (b > 0) {
+            EXPECT_GT(set.bands[b].model.hazardFactor, set.bands[b - 1].model.hazardFactor);
+        }
+    }
+}
+
 // With the progress exponent following the level, a half innings keeps a
 // larger share of a low total than of a high one, while a full T20 innings
 // stays at 40 percent in every band: the level a total is read at does not

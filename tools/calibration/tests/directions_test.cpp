@@ -67,4 +67,23 @@ TEST(Directions, NamesAParThatFallsWithMoreWicketsDown)
     EXPECT_NE(broken->find("with 9 down"), std::string::npos) << *broken;
 }
 
+// Only the par tables read the curves at the last ball of the innings: at
+// 100 percent every band holds 8 down above 9 down, by less than the 99th
+// percent parts them the other way, so that team-1's innings ended a ball
+// earlier still values 9 down as more used up. No target turns; the sweep
+// names the par at the last ball that is lower with a wicket more.
+TEST(Directions, NamesAParAtTheLastBallThatFallsWithMoreWicketsDown)
+{
+    CalibrationTable table = tableAt(shippedPath(Format::t20));
+    for (int band = 0; band < calibrationBands; ++band) {
+        const auto& percent99 = table.rows[static_cast<std::size_t>(band * 100 + 98)];
+        auto& percent100 = table.rows[static_cast<std::size_t>(band * 100 + 99)];
+        percent100[9] = percent100[10] + 2.0f * (percent99[10] - percent99[9]);
+    }
+    const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(Format::t20).quotaBalls);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->find("the par at 20.0 overs with 9 down"), 0u) << *broken;
+    EXPECT_NE(broken->find("with a wicket fewer"), std::string::npos) << *broken;
+}
+
 }  // namespace

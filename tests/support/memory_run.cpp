@@ -1,4 +1,4 @@
-#include "driver/memory_run.h"
+#include "support/memory_run.h"
 
 #include <sstream>
 #include <utility>
