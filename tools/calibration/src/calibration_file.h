@@ -63,6 +63,11 @@ struct CalibrationOptions {
     // Half-life in years of a match's weight in the scoring model, counted
     // back from the latest match; 0 weighs every match alike.
     double halfLifeYears = 0.0;
+    // A fit for a choice of matches (a competition) borrows strength from
+    // the rest: they count together as this many of the competition's own
+    // matches, so that a competition with few matches stays near the pooled
+    // fit and one with many follows its own. Read only when a choice is made.
+    double poolMatches = 300.0;
     // Progress of a fresh innings as a power of its share of the format's
     // balls: progress(p) = progressAtFull * (p / full percent)^progressPower.
     double progressPower = 0.6;

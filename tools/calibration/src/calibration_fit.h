@@ -6,6 +6,7 @@
 
 #include "calibration_file.h"
 #include "fit_record.h"
+#include "match_choice.h"
 #include "match_data.h"
 #include "scoring_model.h"
 
@@ -15,7 +16,12 @@ struct FittedCalibration {
     FitRecord record;
 };
 
+// How much each match of `data` counts in a fit for `choice`: all alike
+// when it chooses every match; otherwise 1 for a chosen match, and the rest
+// share settings.poolMatches between them.
+MatchWeight choiceWeights(const MatchData& data, const MatchChoice& choice, const CalibrationOptions& settings);
+
 // The file of `data.format` fitted on `data` with `settings`, for
-// `players`; `selection` says in the record which matches were asked for.
+// `players`, the matches of `choice` its own.
 FittedCalibration fitCalibration(const MatchData& data, Players players, const CalibrationOptions& settings,
-                                 const std::string& selection);
+                                 const MatchChoice& choice = {});

@@ -360,7 +360,7 @@ double yearsOf(const std::string& date)
     return year + (month - 1) / 12.0 + (day - 1) / 365.0;
 }
 
-ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
+ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears, const MatchWeight& weightOf)
 {
     const int quota = formatInfo(data.format).quotaBalls;
 
@@ -382,7 +382,8 @@ ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears)
         }
     }
     for (const Match* match : sources) {
-        weights.push_back(recencyWeight(latest - yearsOf(match->date), halfLifeYears));
+        weights.push_back(recencyWeight(latest - yearsOf(match->date), halfLifeYears) *
+                          (weightOf ? weightOf(*match) : 1.0));
     }
     StateCounts counts;
     counts.quotaBalls = quota;

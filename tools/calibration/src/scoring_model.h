@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ double recencyWeight(double age, double halfLifeYears);
 // Years since year 0 of a YYYY-MM-DD date, as a real number.
 double yearsOf(const std::string& date);
 
+// How much a match counts in a fit beside the others (1 for all alike).
+using MatchWeight = std::function<double(const Match&)>;
+
 // Fits the smoothed, monotone rates and the wicket elasticity. With a
-// half-life, each innings counts recencyWeight(its age) times.
-ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears = 0.0);
+// half-life, each innings counts recencyWeight(its age) times; with
+// `weightOf`, that many times more.
+ScoringModel fitScoringModel(const MatchData& data, double halfLifeYears = 0.0, const MatchWeight& weightOf = {});

@@ -34,10 +34,18 @@ namespace {
 // them, from the downloads the reader has indexed. What was passed over
 // goes to `errors`.
 MatchData matchesOf(const CricsheetReader& reader, Format format, const ToolOptions& options, std::ostream& errors,
-                    const MatchSelection::Keep& keep = {})
+                    const MatchSelection::Keep& keep = {}, bool withPool = false)
 {
     SelectionSummary taken;
-    MatchData data = loadMatches(reader, {format, options.players, keep}, &taken);
+    // A call for a choice of matches reads only those, but a fit reads the
+    // rest too, as the pool its own matches borrow strength from.
+    const MatchChoice choice = withPool ? MatchChoice{} : options.choice;
+    const MatchSelection::Keep chosen = [choice, keep](const std::string& id, const MatchHeader& header,
+                                                       const std::string& competition) {
+        return choice.keeps(header.date, competition, header.event, header.teamType, header.matchType) &&
+               (!keep || keep(id, header, competition));
+    };
+    MatchData data = loadMatches(reader, {format, options.players, chosen}, &taken);
     errors << "karvo_calibrate: " << oversName(format) << ": " << readSummaryText(reader.summary(), taken) << "\n";
     return data;
 }
@@ -109,7 +117,7 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
             keep = [ids](const std::string& id, const MatchHeader&, const std::string&) { return ids->count(id) != 0; };
         }
         settings = withOverrides(settings, options.of(format).settings);
-        const MatchData data = matchesOf(reader, format, options, errors, keep);
+        const MatchData data = matchesOf(reader, format, options, errors, keep, true);
         if (recorded) {
             const RecordChanges changes = changesSince(*recorded, data);
             for (const std::string& id : changes.missing) {
@@ -129,8 +137,8 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
                             info.tag, changes.missing.size(), recorded->matches.size(), changes.revised.size());
             }
         }
-        const FittedCalibration fitted =
-            fitCalibration(data, options.players, settings, recorded ? recorded->selection : "all");
+        const FittedCalibration fitted = fitCalibration(
+            data, options.players, settings, recorded ? choiceDescribed(recorded->selection) : options.choice);
         const ScoringModel& model = fitted.model;
         const std::string path = options.outDir + "/" + info.calibrationName;
         requireSaneDirections(fitted.text, format, path);
@@ -428,12 +436,16 @@ int runRefresh(const CricsheetReader& reader, const ToolOptions& options, std::o
             settingsOfFolder(options.calibrationDir, format, options.players), options.of(format).settings);
         const MatchData data = matchesOf(
             reader, format, options, errors,
-            [&](const std::string&, const MatchHeader& header, const std::string&) { return header.date <= until; });
+            [&](const std::string&, const MatchHeader& header, const std::string&) { return header.date <= until; },
+            true);
         const MatchData fitted = subset(data, [&](const Match& m) { return m.date < cutoff; });
-        const MatchData held = subset(data, [&](const Match& m) { return m.date >= cutoff; });
+        const MatchData held =
+            subset(data, [&](const Match& m) { return m.date >= cutoff && options.choice.keeps(m); });
         const std::string oldPath = options.calibrationDir + "/" + info.calibrationName;
         const std::string newPath = options.outDir + "/" + info.calibrationName;
-        const FittedCalibration fresh = fitCalibration(fitted, options.players, settings, "all before " + cutoff);
+        MatchChoice choice = options.choice;
+        choice.before = cutoff;
+        const FittedCalibration fresh = fitCalibration(fitted, options.players, settings, choice);
         requireSaneDirections(fresh.text, format, newPath);
         writeWholeFile(newPath, fresh.text);
         writeWholeFile(options.outDir + "/" + recordFileName(info.calibrationName), recordText(fresh.record));

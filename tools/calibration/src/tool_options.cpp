@@ -15,7 +15,9 @@ const char* const usageText =
     "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
     "commands:\n"
     "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
-    "                 --odi-settings, --t20-settings), writing beside each file the\n"
+    "                 --odi-settings, --t20-settings; with --competition and the other\n"
+    "                 choices, a competition's own files, pooled with the rest by the\n"
+    "                 setting pool), writing beside each file the\n"
     "                 record of what it was fitted on; with --record DIR, again on the\n"
     "                 matches and settings recorded in DIR\n"
     "  evaluate       fairness of the par scores (--data, --calibration)\n"
@@ -39,6 +41,8 @@ const char* const usageText =
     "                 --odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)\n"
     "options: --data PATH,... (Cricsheet zip downloads, or folders of them or of JSON files)\n"
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
+    "         --competition CODE,... (a download's code such as IPL, or an event's name)\n"
+    "         --team-type international|club --match-type T20|IT20|ODI --from DATE --before DATE\n"
     "         --until DATE --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
@@ -127,7 +131,7 @@ constexpr Setting settingTable[] = {
     {"shrink", &CalibrationOptions::levelShrink},     {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
     {"full", &CalibrationOptions::t20ProgressAtFull}, {"reveal", &CalibrationOptions::revealPower},
     {"typical", &CalibrationOptions::typicalTotal},   {"ceiling", &CalibrationOptions::conditionsCeiling},
-    {"halflife", &CalibrationOptions::halfLifeYears},
+    {"halflife", &CalibrationOptions::halfLifeYears}, {"pool", &CalibrationOptions::poolMatches},
 };
 
 const Setting* settingNamed(const std::string& key)
@@ -164,6 +168,27 @@ const std::vector<Option>& optionTable()
         {"--scratch", [](ToolOptions& o, const std::string&, const std::string& v) { o.scratchDir = v; }},
         {"--folds", [](ToolOptions& o, const std::string& n, const std::string& v) { o.folds = countOf(n, v); }},
         {"--draws", [](ToolOptions& o, const std::string& n, const std::string& v) { o.draws = countOf(n, v); }},
+        {"--competition",
+         [](ToolOptions& o, const std::string&, const std::string& v) {
+             std::istringstream names(v);
+             std::string name;
+             while (std::getline(names, name, ',')) {
+                 if (!name.empty()) {
+                     o.choice.competitions.push_back(name);
+                 }
+             }
+         }},
+        {"--team-type",
+         [](ToolOptions& o, const std::string& n, const std::string& v) {
+             if (v != "international" && v != "club") {
+                 throw UsageError(n + " takes international or club, not \"" + v + "\"");
+             }
+             o.choice.teamType = v;
+         }},
+        {"--match-type", [](ToolOptions& o, const std::string&, const std::string& v) { o.choice.matchType = v; }},
+        {"--from", [](ToolOptions& o, const std::string& n, const std::string& v) { o.choice.from = dateOf(n, v); }},
+        {"--before",
+         [](ToolOptions& o, const std::string& n, const std::string& v) { o.choice.before = dateOf(n, v); }},
         {"--until", [](ToolOptions& o, const std::string& n, const std::string& v) { o.until = dateOf(n, v); }},
         {"--odi-cutoff",
          [](ToolOptions& o, const std::string& n, const std::string& v) { o.odi.cutoff = dateOf(n, v); }},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calibration_file.h"
+#include "match_choice.h"
 #include "match_data.h"
 
 // A command line the tool does not take; what() names the fault.
@@ -39,6 +40,9 @@ struct ToolOptions {
     int folds = 10;
     FormatOptions odi{"", "", "2021-01-01"};
     FormatOptions t20{"", "", "2023-01-01"};
+    // The matches a fit takes as its own (--competition, --team-type,
+    // --match-type, --from, --before); every match when nothing is chosen.
+    MatchChoice choice;
     std::string until;       // YYYY-MM-DD: the last day a refresh reads; empty for every day
     std::string candidates;  // further calibration folders, separated by commas
     bool breakdown = false;

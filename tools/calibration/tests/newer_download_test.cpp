@@ -150,7 +150,7 @@ TEST_F(NewerDownload, ARefreshFitsTheNewerDownloadAndJudgesBothFilesOnTheNewestM
     EXPECT_FALSE(readFile(folder + "/refreshed/D202014").empty());
     const FitRecord record = readRecord(readFile(folder + "/refreshed/D202014.record"), "refreshed");
     EXPECT_EQ(record.matches.size(), 1105u);
-    EXPECT_EQ(record.selection, "all before 2026-01-01");
+    EXPECT_EQ(record.selection, "before 2026-01-01");
 
     // The new files never go over the ones they are judged against.
     const auto [outSame, statusSame] = runCapturing(

@@ -24,7 +24,7 @@ void expectShippedBytes(Players players, const std::string& shippedFolder)
         const std::string name = formatInfo(format).calibrationName;
         SCOPED_TRACE(shippedFolder + name);
         const MatchData data = loadMatches(reader, {format, players, {}});
-        const FittedCalibration fitted = fitCalibration(data, players, shippedOptions(format, players), "all");
+        const FittedCalibration fitted = fitCalibration(data, players, shippedOptions(format, players));
         const std::string shipped = readFile(shippedFolder + name);
         EXPECT_EQ(fitted.text.size(), shipped.size());
         EXPECT_TRUE(fitted.text == shipped) << "the file made again differs from the shipped one";
