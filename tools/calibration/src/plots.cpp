@@ -446,3 +446,53 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
     writeParPlot(dir + "/" + tag + "-par.svg", format, states);
     writeLevelPlot(dir + "/" + tag + "-par-by-total.svg", format, states);
 }
+
+void writeCompetitionPlot(const std::string& path, const std::string& title, const std::vector<ChaseState>& pooled,
+                          const std::vector<ChaseState>& own)
+{
+    int first = 9999;
+    int last = 0;
+    for (const ChaseState& s : pooled) {
+        first = std::min(first, s.year);
+        last = std::max(last, s.year);
+    }
+    if (first > last) {
+        return;
+    }
+    Svg svg(620, 400);
+    const Svg::Panel p =
+        svg.panel(70, 40, 500, 280, first - 0.5, last + 0.5, 0.1, 0.9, title, "season", "on-par win chance", 1, 0.1);
+    svg.rect(p.left, p.py(0.55), p.width, p.py(0.45) - p.py(0.55), "#31a354", "none", 0.08);
+    svg.line(p.left, p.py(0.5), p.left + p.width, p.py(0.5), "#555555", 1);
+    const char* colours[] = {"#08519c", "#e6550d"};
+    const std::vector<ChaseState>* sets[] = {&pooled, &own};
+    for (int set = 0; set < 2; ++set) {
+        std::vector<std::pair<double, double>> points;
+        for (int year = first; year <= last; ++year) {
+            std::vector<const ChaseState*> season;
+            std::set<int> matches;
+            for (const ChaseState& s : *sets[set]) {
+                if (s.year == year) {
+                    season.push_back(&s);
+                    matches.insert(s.match);
+                }
+            }
+            // A season of a few matches says nothing.
+            if (matches.size() < 15) {
+                continue;
+            }
+            const FairnessFigures f = fairness(season, false);
+            const double x = year + (set == 0 ? -0.08 : 0.08);
+            points.emplace_back(x, f.onParChance);
+            svg.line(p.px(x), p.py(std::clamp(f.onParChance - f.onParStdError, p.y0, p.y1)), p.px(x),
+                     p.py(std::clamp(f.onParChance + f.onParStdError, p.y0, p.y1)), colours[set], 1.0);
+        }
+        svg.polyline(p, points, colours[set], 1.8, set == 1);
+        for (const auto& [x, y] : points) {
+            svg.dot(p, x, y, 3, colours[set]);
+        }
+    }
+    svg.legend(80, 372, colours[0], "pooled file (bars: one standard error, clustered by match)");
+    svg.legend(400, 372, colours[1], "the competition's own file", true);
+    svg.save(path);
+}

@@ -18,3 +18,8 @@ void writePlots(const std::string& dir, Format format, ParSource& curves, const 
 // the mean change in team-2's chance against the overs lost, one line for
 // each named set of revised targets.
 void writeDriftPlot(const std::string& dir, Format format, const std::vector<NamedCases>& sets);
+
+// Writes `path`: the on-par chance of a competition's chases season by
+// season, with the pooled file and with the competition's own.
+void writeCompetitionPlot(const std::string& path, const std::string& title, const std::vector<ChaseState>& pooled,
+                          const std::vector<ChaseState>& own);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "calibration_file.h"
 #include "calibration_fit.h"
 #include "calibration_moves.h"
+#include "competition_fairness.h"
 #include "cricsheet_reader.h"
 #include "evaluation.h"
 #include "fit_record.h"
@@ -500,6 +502,63 @@ int runRefresh(const CricsheetReader& reader, const ToolOptions& options, std::o
     return 0;
 }
 
+// A competition's study for `format`, on every match of the format and
+// players: the pooled file against the own file of each pool weight.
+CompetitionStudySetup studySetup(const ToolOptions& options, Format format, std::vector<double> poolWeights)
+{
+    CompetitionStudySetup setup;
+    setup.players = options.players;
+    setup.choice = options.choice;
+    // The pooled file as shipped; the own file with the settings given for
+    // the format.
+    setup.pooledSettings = shippedOptions(format, options.players);
+    setup.ownSettings = withOverrides(setup.pooledSettings, options.of(format).settings);
+    setup.poolWeights = std::move(poolWeights);
+    setup.cutoff = options.of(format).cutoff;
+    setup.folds = std::max(2, options.folds);
+    setup.scratch = options.scratchDir;
+    return setup;
+}
+
+int runCompetition(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
+{
+    if (!options.choice.narrows()) {
+        throw std::runtime_error("competition needs the matches of the competition: --competition CODE, ...");
+    }
+    const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
+    std::vector<double> weights;
+    for (const std::string& weight : listOf(options.poolGrid)) {
+        weights.push_back(std::stod(weight));
+    }
+    for (const Format format : toolFormats) {
+        const MatchData all = matchesOf(reader, format, options, errors, {}, true);
+        const CompetitionStudySetup setup = studySetup(options, format, weights);
+        if (std::none_of(all.matches.begin(), all.matches.end(),
+                         [&](const Match& m) { return options.choice.keeps(m); })) {
+            continue;
+        }
+        const CompetitionStudy study = studyCompetition(all, setup, table2002);
+        const CompetitionVerdict verdict = competitionVerdict(study, options.players);
+        std::printf("%s\n", competitionMarkdown(study, setup, verdict).c_str());
+        if (options.plotsOut) {
+            const std::size_t own = verdict.best >= 0 ? static_cast<std::size_t>(verdict.best) + 1 : 1;
+            std::vector<ChaseState> pooledStates = study.later.states[0];
+            pooledStates.insert(pooledStates.end(), study.folds.states[0].begin(), study.folds.states[0].end());
+            std::vector<ChaseState> ownStates = study.later.states[own];
+            ownStates.insert(ownStates.end(), study.folds.states[own].begin(), study.folds.states[own].end());
+            std::string name = setup.choice.describe();
+            std::replace_if(
+                name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
+            writeCompetitionPlot(options.plotsDir + "/" + formatInfo(format).tag + "-" + name + "-by-season.svg",
+                                 oversName(format) + ", " + setup.choice.describe() +
+                                     ": chance that a side on par wins",
+                                 pooledStates, ownStates);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
@@ -544,6 +603,9 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
         }
         if (call.command == "model") {
             return runModel(reader, options, errors);
+        }
+        if (call.command == "competition") {
+            return runCompetition(reader, options, errors);
         }
         if (call.command == "refresh") {
             return runRefresh(reader, options, errors);

@@ -32,6 +32,9 @@ const char* const usageText =
     "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
     "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
     "                 --split date with --odi-cutoff, --t20-cutoff)\n"
+    "  competition    a competition's own files (--competition ...) against the pooled ones on\n"
+    "                 its later seasons (from the cut-offs) and on folds of its matches, for\n"
+    "                 each pool weight of --pool-grid, with a verdict and a plot (--plots)\n"
     "  refresh        fit on a newer download, up to --until, holding out the matches from\n"
     "                 the cut-offs on; write the new files to --out (not --calibration) and\n"
     "                 report how far targets and pars move from the files in --calibration\n"
@@ -43,7 +46,8 @@ const char* const usageText =
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --competition CODE,... (a download's code such as IPL, or an event's name)\n"
     "         --team-type international|club --match-type T20|IT20|ODI --from DATE --before DATE\n"
-    "         --until DATE --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings K=V,...\n"
+    "         --pool-grid W,... --until DATE --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings "
+    "K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
     "         --players men|women (women: the women's data, settings and files, in\n"
@@ -51,8 +55,8 @@ const char* const usageText =
 
 namespace {
 
-const char* const commands[] = {"fit",     "evaluate", "report",        "model", "check",
-                                "holdout", "trials",   "interruptions", "shape", "refresh"};
+const char* const commands[] = {"fit",    "evaluate",      "report", "model",   "check",      "holdout",
+                                "trials", "interruptions", "shape",  "refresh", "competition"};
 
 // A count: digits only, no sign, within an int.
 int countOf(const std::string& option, const std::string& value)
@@ -189,6 +193,15 @@ const std::vector<Option>& optionTable()
         {"--from", [](ToolOptions& o, const std::string& n, const std::string& v) { o.choice.from = dateOf(n, v); }},
         {"--before",
          [](ToolOptions& o, const std::string& n, const std::string& v) { o.choice.before = dateOf(n, v); }},
+        {"--pool-grid",
+         [](ToolOptions& o, const std::string& n, const std::string& v) {
+             std::istringstream weights(v);
+             std::string weight;
+             while (std::getline(weights, weight, ',')) {
+                 static_cast<void>(numberOf(n, weight));
+             }
+             o.poolGrid = v;
+         }},
         {"--until", [](ToolOptions& o, const std::string& n, const std::string& v) { o.until = dateOf(n, v); }},
         {"--odi-cutoff",
          [](ToolOptions& o, const std::string& n, const std::string& v) { o.odi.cutoff = dateOf(n, v); }},

@@ -43,8 +43,9 @@ struct ToolOptions {
     // The matches a fit takes as its own (--competition, --team-type,
     // --match-type, --from, --before); every match when nothing is chosen.
     MatchChoice choice;
-    std::string until;       // YYYY-MM-DD: the last day a refresh reads; empty for every day
-    std::string candidates;  // further calibration folders, separated by commas
+    std::string poolGrid = "0,100,300,1000";  // pool weights a competition's study tries
+    std::string until;                        // YYYY-MM-DD: the last day a refresh reads; empty for every day
+    std::string candidates;                   // further calibration folders, separated by commas
     bool breakdown = false;
     bool models = false;
     bool plotsOut = false;

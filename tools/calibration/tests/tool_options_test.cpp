@@ -184,7 +184,7 @@ TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
         {"progress", &CalibrationOptions::progressPower},    {"progresslevel", &CalibrationOptions::progressLevel},
         {"shrink", &CalibrationOptions::levelShrink},        {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
         {"typical", &CalibrationOptions::typicalTotal},      {"reveal", &CalibrationOptions::revealPower},
-        {"ceiling", &CalibrationOptions::conditionsCeiling},
+        {"ceiling", &CalibrationOptions::conditionsCeiling}, {"pool", &CalibrationOptions::poolMatches},
     };
     static_assert(std::is_trivially_copyable_v<CalibrationOptions>);
     // The progress shape's exponents are set together (ProgressShapeSetting).
