@@ -85,6 +85,24 @@ int runCheck(const ToolOptions& options)
     return status;
 }
 
+// A competition's study for `format`, on every match of the format and
+// players: the pooled file against the own file of each pool weight.
+CompetitionStudySetup studySetup(const ToolOptions& options, Format format, std::vector<double> poolWeights)
+{
+    CompetitionStudySetup setup;
+    setup.players = options.players;
+    setup.choice = options.choice;
+    // The pooled file as shipped; the own file with the settings given for
+    // the format.
+    setup.pooledSettings = shippedOptions(format, options.players);
+    setup.ownSettings = withOverrides(setup.pooledSettings, options.of(format).settings);
+    setup.poolWeights = std::move(poolWeights);
+    setup.cutoff = options.of(format).cutoff;
+    setup.folds = std::max(2, options.folds);
+    setup.scratch = options.scratchDir;
+    return setup;
+}
+
 // The record a fit again is to follow, for `format`; its settings and
 // players must be the call's.
 FitRecord recordToFollow(const ToolOptions& options, Format format)
@@ -104,6 +122,7 @@ FitRecord recordToFollow(const ToolOptions& options, Format format)
 int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
 {
     std::filesystem::create_directories(options.outDir);
+    int status = 0;
     for (const Format format : toolFormats) {
         const FormatInfo& info = formatInfo(format);
         CalibrationOptions settings = shippedOptions(format, options.players);
@@ -139,8 +158,31 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
                             info.tag, changes.missing.size(), recorded->matches.size(), changes.revised.size());
             }
         }
-        const FittedCalibration fitted = fitCalibration(
-            data, options.players, settings, recorded ? choiceDescribed(recorded->selection) : options.choice);
+        const MatchChoice choice = recorded ? choiceDescribed(recorded->selection) : options.choice;
+        if (choice.narrows() &&
+            std::none_of(data.matches.begin(), data.matches.end(), [&](const Match& m) { return choice.keeps(m); })) {
+            std::printf("%s: no %s matches of %s: %s not fitted\n", info.tag, oversAdjective(format).c_str(),
+                        choice.describe().c_str(), info.calibrationName);
+            continue;
+        }
+        // A competition is handed its own file only when it measures better
+        // than the pooled one on the competition's own later seasons and
+        // folds (a record to follow has been judged already).
+        if (choice.narrows() && !recorded) {
+            const CompetitionStudy study = studyCompetition(data, studySetup(options, format, {settings.poolMatches}),
+                                                            loadResourceTable2002(options.table2002));
+            const CompetitionVerdict verdict = competitionVerdict(study, options.players);
+            std::printf(
+                "%s\n",
+                competitionMarkdown(study, studySetup(options, format, {settings.poolMatches}), verdict).c_str());
+            if (verdict.best < 0) {
+                errors << "karvo_calibrate: " << choice.describe() << ": " << verdict.reason << "; "
+                       << info.calibrationName << " not written\n";
+                status = 1;
+                continue;
+            }
+        }
+        const FittedCalibration fitted = fitCalibration(data, options.players, settings, choice);
         const ScoringModel& model = fitted.model;
         const std::string path = options.outDir + "/" + info.calibrationName;
         requireSaneDirections(fitted.text, format, path);
@@ -152,7 +194,7 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
                     model.chaseElasticity.groups, model.groundElasticity.value, model.groundElasticity.stdError,
                     model.groundElasticity.groups, settings.wicketElasticity, path.c_str());
     }
-    return 0;
+    return status;
 }
 
 int runEvaluate(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors, bool plots)
@@ -500,24 +542,6 @@ int runRefresh(const CricsheetReader& reader, const ToolOptions& options, std::o
         std::fflush(stdout);
     }
     return 0;
-}
-
-// A competition's study for `format`, on every match of the format and
-// players: the pooled file against the own file of each pool weight.
-CompetitionStudySetup studySetup(const ToolOptions& options, Format format, std::vector<double> poolWeights)
-{
-    CompetitionStudySetup setup;
-    setup.players = options.players;
-    setup.choice = options.choice;
-    // The pooled file as shipped; the own file with the settings given for
-    // the format.
-    setup.pooledSettings = shippedOptions(format, options.players);
-    setup.ownSettings = withOverrides(setup.pooledSettings, options.of(format).settings);
-    setup.poolWeights = std::move(poolWeights);
-    setup.cutoff = options.of(format).cutoff;
-    setup.folds = std::max(2, options.folds);
-    setup.scratch = options.scratchDir;
-    return setup;
 }
 
 int runCompetition(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "calibration_fit.h"
 #include "cricsheet_fixtures.h"
 #include "cricsheet_match.h"
 #include "cricsheet_reader.h"
+#include "match_choice.h"
 #include "scratch_folder.h"
 #include "tool_commands.h"
 
@@ -269,6 +271,61 @@ TEST_F(Downloads, ATruncatedOrCorruptArchiveStopsTheToolNamingIt)
     std::string corrupt = bytes;
     corrupt[30 + std::string("1001.json").size() + 40] ^= 0x55;
     stopsNaming(corrupt, "a byte of a match changed");
+}
+
+}  // namespace
+
+namespace {
+
+Match matchIn(const std::string& id, const std::string& competition, const std::string& date)
+{
+    Match match;
+    match.id = id;
+    match.competition = competition;
+    match.date = date;
+    match.event = competition == "IPL" ? "Indian Premier League" : "Other League";
+    match.teamType = "club";
+    match.matchType = "T20";
+    return match;
+}
+
+// A competition's choice keeps its own matches by code or event name and
+// date, reads back from its record, and gives the rest of the matches the
+// pool's weight between them.
+TEST(MatchChoice, KeepsItsOwnAndSharesThePoolAmongTheRest)
+{
+    MatchChoice choice;
+    choice.competitions = {"IPL"};
+    choice.from = "2015-01-01";
+    choice.before = "2024-01-01";
+    EXPECT_TRUE(choice.keeps(matchIn("1", "IPL", "2020-04-01")));
+    EXPECT_FALSE(choice.keeps(matchIn("2", "IPL", "2014-04-01")));
+    EXPECT_FALSE(choice.keeps(matchIn("3", "IPL", "2024-01-01")));
+    EXPECT_FALSE(choice.keeps(matchIn("4", "BBL", "2020-01-01")));
+    MatchChoice byEvent;
+    byEvent.competitions = {"Indian Premier League"};
+    EXPECT_TRUE(byEvent.keeps(matchIn("5", "IPL", "2020-04-01")));
+
+    EXPECT_EQ(choice.describe(), "competition IPL; from 2015-01-01; before 2024-01-01");
+    const MatchChoice read = choiceDescribed(choice.describe());
+    EXPECT_EQ(read.competitions, choice.competitions);
+    EXPECT_EQ(read.from, choice.from);
+    EXPECT_EQ(read.before, choice.before);
+    EXPECT_EQ(MatchChoice{}.describe(), "all");
+    EXPECT_FALSE(choiceDescribed("all").narrows());
+    EXPECT_THROW(choiceDescribed("colour blue"), std::runtime_error);
+
+    MatchData data;
+    data.format = Format::t20;
+    for (int i = 0; i < 4; ++i) {
+        data.matches.push_back(matchIn(std::to_string(10 + i), i < 3 ? "BBL" : "IPL", "2020-01-01"));
+    }
+    CalibrationOptions settings;
+    settings.poolMatches = 30.0;
+    const MatchWeight weight = choiceWeights(data, choice, settings);
+    EXPECT_DOUBLE_EQ(weight(data.matches[3]), 1.0);
+    EXPECT_DOUBLE_EQ(weight(data.matches[0]), 10.0);  // three others share 30
+    EXPECT_FALSE(choiceWeights(data, MatchChoice{}, settings)) << "no choice: every match alike";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "competition_fairness.h"
 #include "fixed_draws.h"
 #include "interruption_fairness.h"
 #include "logistic_model.h"
@@ -255,3 +256,67 @@ TEST(ProgressShapeScore, TheKindFurthestBehindDecides)
 }
 
 }  // namespace
+
+namespace {
+
+// The chases of 300 matches, one state each, whose side batting second
+// wins at par with chance `onPar`, a run above par counting for more.
+std::vector<ChaseState> chasesWinningAtPar(double onPar)
+{
+    std::vector<ChaseState> states;
+    for (int m = 0; m < 300; ++m) {
+        ChaseState s;
+        s.match = m;
+        s.over = 10;
+        s.firstTotal = 160;
+        s.par = 80;
+        s.wicketsLost = m % 10;
+        const int margin = m % 21 - 10;
+        s.score = s.par + margin;
+        const double chance = 1.0 / (1.0 + std::exp(-(std::log(onPar / (1.0 - onPar)) + 0.3 * margin)));
+        // A fixed scatter in place of random draws: the same states every run.
+        s.outcome = ((m * 7919) % 1000) / 1000.0 < chance ? 1.0 : 0.0;
+        states.push_back(s);
+    }
+    return states;
+}
+
+NamedCases casesMoving(const std::string& name, double move)
+{
+    NamedCases set{name, {}};
+    for (int m = 0; m < 50; ++m) {
+        VirtualInterruption c;
+        c.matchId = std::to_string(m);
+        c.before = 0.5;
+        c.after = 0.5 + move;
+        set.cases.push_back(c);
+    }
+    return set;
+}
+
+CompetitionStudy studyOf(double pooledOnPar, double ownOnPar, double ownMove)
+{
+    CompetitionStudy study;
+    study.format = Format::t20;
+    study.files = {"pooled", "own, pool 300"};
+    study.poolWeights = {300};
+    for (CompetitionSplit* split : {&study.later, &study.folds}) {
+        split->states = {chasesWinningAtPar(pooledOnPar), chasesWinningAtPar(ownOnPar)};
+        split->cases = {casesMoving("pooled", 0.03), casesMoving("own", ownMove)};
+    }
+    return study;
+}
+
+}  // namespace
+
+// A competition is handed its own file only when its on-par chances are
+// nearer even than the pooled file's and its revised targets move team-2's
+// chance no further.
+TEST(CompetitionVerdict, TheOwnFileOnlyWhenItMeasuresBetter)
+{
+    EXPECT_EQ(competitionVerdict(studyOf(0.7, 0.5, 0.03), Players::men).best, 0);
+    EXPECT_EQ(competitionVerdict(studyOf(0.5, 0.7, 0.03), Players::men).best, -1) << "par further from even";
+    const CompetitionVerdict worseTargets = competitionVerdict(studyOf(0.7, 0.5, 0.08), Players::men);
+    EXPECT_EQ(worseTargets.best, -1) << "revised targets further from even";
+    EXPECT_NE(worseTargets.reason.find("the pooled file serves this competition"), std::string::npos);
+}
