@@ -401,15 +401,22 @@ function checkForm(c) {
   return checkCase(c, edited, engine ? engine.checkCase : null);
 }
 
+// The figures are marked busy (aria-busy) from a keystroke until they are
+// those of the form again.
 async function update({ remember = false } = {}) {
   clearTimeout(pending);
   pending = null;
   const current = ++updates;
+  await refresh(current, remember);
+  if (current === updates && !pending) $('#outcome').removeAttribute('aria-busy');
+}
+
+async function refresh(current, remember) {
   const c = readForm();
   const check = checkForm(c);
   if (remember) {
-    const address = caseToAddress(c);
-    if (address !== location.search) history.pushState(null, '', address);
+    writeAddress(c, { push: true });
+    newStepNext = true;
   }
   // Until the engine is there only what needs no rule is shown; once it is,
   // the page updates again with every check.
@@ -466,6 +473,20 @@ function caseBeforeLastStoppage(c, check) {
   return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `Team-2's stoppage ${rows.length}` } : null;
 }
 
+// The address holds the case in the form at every keystroke, so that a
+// reload or a link sent on shows the figures on screen, never an older
+// case's. Each change made (a field left, a choice, a row added or removed)
+// is a step of its own for back and forward: the first keystroke of a change
+// opens a new step, and the keystrokes after it rewrite that step.
+let newStepNext = true;
+
+function writeAddress(c, { push }) {
+  const address = caseToAddress(c);
+  if (address === location.search) return;
+  if (push) history.pushState(null, '', address);
+  else history.replaceState(null, '', address);
+}
+
 // Parts of the address not taken as they stand are listed at the top, and
 // no figure is shown until the official has looked at the case in the form
 // and made an entry.
@@ -483,6 +504,7 @@ function showAddressProblems(problems) {
 }
 
 function loadFromAddress() {
+  newStepNext = true;
   const { c, problems } = readAddress(location.search);
   writeForm(c);
   touched.clear();
@@ -499,6 +521,7 @@ function listen() {
     if (addressProblems.length) showAddressProblems([]);
     if (!event.target.dataset.match) {
       ++updates;
+      $('#outcome').setAttribute('aria-busy', 'true');
       markNotCurrent('An entry is being typed: the figures follow once it is checked.');
     }
     if (event.target.id) {
@@ -508,14 +531,33 @@ function listen() {
       if (error) error.textContent = '';
       event.target.removeAttribute('aria-invalid');
     }
+    writeAddress(readForm(), { push: newStepNext });
+    newStepNext = false;
     clearTimeout(pending);
     pending = setTimeout(() => update(), typingPause);
   });
-  form.addEventListener('change', () => update({ remember: true }));
+  // An entry left is checked at once, but in a task of its own: the field
+  // tapped next must have its focus and caret before anything above it moves.
+  // (Redrawn while a tap was being handled, the caret was put where the field
+  // had been: the field kept its focus and took no keys.)
+  let rememberSoon = false;
+  const updateSoon = (remember) => {
+    rememberSoon ||= remember;
+    clearTimeout(pending);
+    pending = setTimeout(() => {
+      const r = rememberSoon;
+      rememberSoon = false;
+      update({ remember: r });
+    }, 0);
+  };
+  form.addEventListener('change', () => {
+    newStepNext = true;
+    updateSoon(true);
+  });
   form.addEventListener('focusout', (event) => {
     if (event.target.id && event.target.tagName === 'INPUT') {
       touched.add(event.target.id);
-      update();
+      updateSoon(false);
     }
   });
   form.addEventListener('submit', (event) => event.preventDefault());
@@ -604,10 +646,7 @@ function loadTakingOver(typed) {
     touched.add(id);
   }
   showAddressProblems(problems);
-  if (Object.keys(typed).length) {
-    const address = caseToAddress(readForm());
-    if (address !== location.search) history.replaceState(null, '', address);
-  }
+  if (Object.keys(typed).length) writeAddress(readForm(), { push: false });
   update();
 }
 
@@ -618,7 +657,7 @@ async function start() {
   $('#status').textContent = 'Loading the calculator…';
   $('#update-now').addEventListener('click', () => keepOffline.useNewer());
   keepOffline.onStuck = () => {
-    history.replaceState(null, '', caseToAddress(readForm()));
+    writeAddress(readForm(), { push: false });
     pageState('The newer version has not taken over in this tab: reload the page to use it; every entry is kept in its address.', true);
   };
   try {
@@ -637,7 +676,7 @@ async function start() {
     onUpdateReady: () => { $('#update-notice').hidden = false; },
     // Every entry, half-typed ones too, goes into the address, which the
     // newer build reads on reloading.
-    beforeReload: () => history.replaceState(null, '', caseToAddress(readForm())),
+    beforeReload: () => writeAddress(readForm(), { push: false }),
   });
 }
 

@@ -13,6 +13,7 @@
 // node browser_test.mjs --url http://127.0.0.1:PORT/ --bin BUILD/bin
 //                       --work SCRATCH --page PAGE_FOLDER
 //                       --next NEXT_BUILD_FOLDER --stuck STUCK_BUILD_FOLDER
+//                       [--only REGEX]
 
 import { execFileSync } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
@@ -160,6 +161,57 @@ async function addressRoundTrip(context) {
   console.log('ok: address round trip');
 }
 
+// The address is the case in the form at every keystroke, the field still
+// focused: keys typed at full speed, the address read back after each. Each
+// address, opened in a page of its own, holds the form as it stood at that
+// key and shows that case's figures (the program's); and once the typing
+// pauses, with the field still focused, the page typed in shows the figures
+// of its address. (The address was once written only when the field was
+// left: a link sent while typing showed an older case.)
+const typedBase = { format: 50, quota: '50', runs: '240', team2Overs: '', score: '', team1: [],
+  team2: [{ stop: '30.0', wickets: '3', cut: '40.0', penalty: '0' }] };
+const typingRun = [
+  { field: '#t2-0-wickets', keys: [['Control+A', '3'], ['6', '6']] },
+  { field: '#runs', keys: [['Control+A', '240'], ['2', '2'], ['5', '25'], ['1', '251'], ['Backspace', '25'], ['0', '250']] },
+];
+
+async function addressWhileTyping(context) {
+  const page = await openPage(context, '?f=50&q=50&r=240&c=30.0_3_40.0_0');
+  const form = structuredClone(typedBase);
+  const settled = async (what, field) => {
+    await page.waitForSelector('#outcome:not([aria-busy])');
+    check(await page.evaluate((id) => document.activeElement.id === id, field.slice(1)), `${what}: the field lost focus`);
+    const copy = await openPage(context, new URL(page.url()).search);
+    const [here, there] = [await pageFigures(page), await pageFigures(copy)];
+    check(here.targets.length > 0 && JSON.stringify(here) === JSON.stringify(there),
+      `${what}: the page shows ${JSON.stringify(here)}, its address ${page.url()} ${JSON.stringify(there)}`);
+    await copy.close();
+  };
+  const typed = [];
+  for (const { field, keys } of typingRun) {
+    await page.focus(field);
+    for (const [key, value] of keys) {
+      await page.keyboard.press(key);
+      if (field === '#runs') form.runs = value; else form.team2[0].wickets = value;
+      typed.push({ key, search: await page.evaluate(() => location.search), form: structuredClone(form) });
+    }
+    await settled(`typing into ${field}, paused`, field);
+  }
+  for (const { key, search, form: expectedForm } of typed) {
+    const what = `the address after "${key}" (${search})`;
+    const copy = await openPage(context, search);
+    const held = { runs: await copy.inputValue('#runs'), wickets: await copy.inputValue('#t2-0-wickets') };
+    check(held.runs === expectedForm.runs && held.wickets === expectedForm.team2[0].wickets,
+      `${what}: holds ${JSON.stringify(held)}`);
+    const expected = programRun(expectedForm);
+    const shown = await pageFigures(copy);
+    check(JSON.stringify(shown.targets) === JSON.stringify(expected.targets), `${what}: targets ${JSON.stringify(shown.targets)}`);
+    await copy.close();
+  }
+  await page.close();
+  console.log(`ok: the address at each of ${typed.length} keys typed`);
+}
+
 // An entry as an official makes it: typed, then the field left (the page
 // checks an entry once it is complete).
 async function enter(page, selector, value) {
@@ -247,6 +299,90 @@ async function besideTheFigures(context) {
   console.log('ok: beside the figures');
 }
 
+// ---- typing at full speed ------------------------------------------------------
+
+// The form's fields and what a case puts in each, in the order of the form.
+function fieldsOfForm(form) {
+  return [['#quota', form.quota],
+    ...form.team1.flatMap((r, i) => [[`#t1-${i}-stop`, r.stop], [`#t1-${i}-wickets`, r.wickets], [`#t1-${i}-cut`, r.cut]]),
+    ['#runs', form.runs], ['#team2Overs', form.team2Overs],
+    ...form.team2.flatMap((r, i) => [[`#t2-${i}-stop`, r.stop], [`#t2-${i}-wickets`, r.wickets],
+      [`#t2-${i}-cut`, r.cut], [`#t2-${i}-penalty`, r.penalty]]),
+    ['#score', form.score]];
+}
+
+// Every field holds what was typed, and the page shows the program's figures.
+async function nothingLost(page, form, what) {
+  await page.waitForSelector('#outcome:not([aria-busy])');
+  for (const [field, value] of fieldsOfForm(form)) {
+    const held = await page.inputValue(field);
+    check(held === value, `${what}: ${field} holds "${held}", not the "${value}" typed`);
+  }
+  const expected = programRun(form, form.players);
+  const shown = await pageFigures(page);
+  check(JSON.stringify([shown.targets, shown.results]) === JSON.stringify([expected.targets, expected.results]),
+    `${what}: shows ${JSON.stringify(shown)}, the program ${JSON.stringify(expected.targets)} ${JSON.stringify(expected.results)}`);
+}
+
+// Keys at full speed, nothing lost: on a phone (390 by 844) each field tapped
+// and typed in at once, the score straight after the stoppage that ends the
+// chase (its keys were once lost: the form was redrawn while the tap was
+// handled, and the caret left the field that had the focus); and a whole
+// case from a hardware keyboard alone, Tab from field to field and Enter on
+// "Add a stoppage".
+const tappedCase = { format: 50, players: 'women', quota: '45', runs: '201', team2Overs: '', score: '180', team1: [],
+  team2: [{ stop: '30.0', wickets: '4', cut: '40.0', penalty: '0' }, { stop: '40.0', wickets: '7', cut: '', penalty: '' }] };
+
+async function typedAtFullSpeed(browser) {
+  let context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  let page = await openPage(context, '?f=50');
+  await page.tap('input[name="players"][value="women"]');
+  for (const [field, value] of fieldsOfForm(tappedCase)) {
+    const row = /^#t2-(\d+)-stop$/.exec(field);
+    if (row) await page.tap('#add-team2');
+    if (value === '') continue;
+    await page.tap(field);
+    await page.keyboard.type(value);
+  }
+  await nothingLost(page, tappedCase, 'tapped and typed on a phone');
+  await context.close();
+
+  context = await browser.newContext({ viewport: { width: 820, height: 1180 }, hasTouch: true });
+  const form = { ...formCases.find((c) => c.name === 'odi all three'), players: 'women' };
+  page = await openPage(context, '?f=50');
+  await page.focus('input[name="players"][value="men"]');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(form.quota);
+  // From the last field of a row, Tab passes its remove button to "Add a
+  // stoppage".
+  for (const [kind, rows] of [['team1', form.team1], ['team2', form.team2]]) {
+    if (kind === 'team2') {
+      for (const text of [form.runs, form.team2Overs]) {
+        await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+      }
+    }
+    for (const row of rows) {
+      await page.keyboard.press('Tab');
+      if (row !== rows[0]) await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      for (const [i, text] of Object.values(row).entries()) {
+        if (i > 0) await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+      }
+    }
+    await page.keyboard.press('Tab');
+    if (rows.length) await page.keyboard.press('Tab');
+  }
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(form.score);
+  await page.keyboard.press('Tab');
+  await nothingLost(page, form, 'a whole case from a hardware keyboard');
+  await context.close();
+  console.log('ok: typed at full speed, nothing lost');
+}
+
 // ---- women's cases ---------------------------------------------------------
 
 // A women's case typed with "Women's" chosen gives the target lines, result,
@@ -321,6 +457,38 @@ async function womensCases(context) {
 
 // ---- the run ------------------------------------------------------------------
 
+// The checks in the order they run: those in one browser window first, then
+// those that open windows of their own size. --only REGEX runs those whose
+// name it matches (for a quick look at one part; CTest runs them all).
+const inOneWindow = [
+  ['cases', async (context) => { for (const [i, c] of formCases.entries()) await compareCase(context, c.name, c, i); }],
+  ['address round trip', addressRoundTrip],
+  ['address while typing', addressWhileTyping],
+  ['women\'s cases', womensCases],
+  ['refused entries', refusedEntry],
+  ['keyboard use', keyboardUse],
+  ['beside the figures', besideTheFigures],
+  ['entry checks', (context) => entryChecks(context, options.url, check)],
+  ['offline after one visit', (context) => offlineAfterOneVisit(context, options.page, check)],
+  ['update to the next build', (context) => updateToNextBuild(context, options.page, options.next, check)],
+];
+const inWindowsOfTheirOwn = [
+  ['typed at full speed', typedAtFullSpeed],
+  ['without its engine', (browser) => withoutItsEngine(browser, options.url, options.page, check)],
+  ['update that never takes over', (browser) => updateThatNeverTakesOver(browser, options.page, options.stuck, check)],
+  ['phone widths', (browser) => phoneWidths(browser, options.url, options.work, check)],
+  ['desktop beside', (browser) => desktopBeside(browser, options.url, options.work, check)],
+  ['print', (browser) => printChecks(browser, options.url, options.work, check)],
+  ['figures of the case as entered', (browser) => figuresOfTheCaseAsEntered(browser, options.url, check)],
+  ['nothing typed lost', (browser) => nothingTypedLost(browser, options.url, check)],
+  ['checks before the engine', (browser) => checksBeforeTheEngine(browser, options.url, check)],
+  ['address parts', (browser) => addressParts(browser, options.url, check)],
+  ['desktop panel', (browser) => desktopPanel(browser, options.url, check)],
+  ['tap targets', (browser) => tapTargets(browser, options.url, check)],
+  ['axe', (browser) => axeReports(browser, options.url, check)],
+];
+const chosen = ([name]) => !options.only || new RegExp(options.only, 'i').test(name);
+
 const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const userData = join(options.work, 'chromium-profile');
@@ -332,35 +500,14 @@ const context = await chromium.launchPersistentContext(userData, {
   args: chromiumFlags,
 });
 try {
-  for (const [i, c] of formCases.entries()) {
-    await compareCase(context, c.name, c, i);
-  }
-  await addressRoundTrip(context);
-  await womensCases(context);
-  await refusedEntry(context);
-  await keyboardUse(context);
-  await besideTheFigures(context);
-  await entryChecks(context, options.url, check);
-  await offlineAfterOneVisit(context, options.page, check);
-  await updateToNextBuild(context, options.page, options.next, check);
+  for (const [, run] of inOneWindow.filter(chosen)) await run(context);
 } finally {
   await context.close();
 }
 // Phone, desktop and print, each in a fresh window of its own size.
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumFlags });
 try {
-  await withoutItsEngine(browser, options.url, options.page, check);
-  await updateThatNeverTakesOver(browser, options.page, options.stuck, check);
-  await phoneWidths(browser, options.url, options.work, check);
-  await desktopBeside(browser, options.url, options.work, check);
-  await printChecks(browser, options.url, options.work, check);
-  await figuresOfTheCaseAsEntered(browser, options.url, check);
-  await nothingTypedLost(browser, options.url, check);
-  await checksBeforeTheEngine(browser, options.url, check);
-  await addressParts(browser, options.url, check);
-  await desktopPanel(browser, options.url, check);
-  await tapTargets(browser, options.url, check);
-  await axeReports(browser, options.url, check);
+  for (const [, run] of inWindowsOfTheirOwn.filter(chosen)) await run(browser);
 } finally {
   await browser.close();
 }
