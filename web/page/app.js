@@ -650,10 +650,19 @@ function loadTakingOver(typed) {
   update();
 }
 
+// The buttons tapped before the scripts started, in order, made now.
+function makeTapsKept() {
+  const taps = window.tapsBeforeStart ?? [];
+  window.tapsBeforeStart = null;
+  for (const said of document.querySelectorAll('.kept-tap')) said.remove();
+  for (const id of taps) document.getElementById(id)?.click();
+}
+
 async function start() {
   const typed = typedBeforeStart();
   listen();
   loadTakingOver(typed);
+  makeTapsKept();
   $('#status').textContent = 'Loading the calculator…';
   $('#update-now').addEventListener('click', () => keepOffline.useNewer());
   keepOffline.onStuck = () => {

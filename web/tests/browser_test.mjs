@@ -25,7 +25,9 @@ import { entryChecks } from './entry_checks.mjs';
 import { desktopBeside, phoneWidths, widestCases } from './layout_checks.mjs';
 import { offlineAfterOneVisit, updateThatNeverTakesOver, updateToNextBuild, withoutItsEngine } from './offline_checks.mjs';
 import { printChecks } from './print_checks.mjs';
-import { addressParts, axeReports, checksBeforeTheEngine, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapTargets } from './current_checks.mjs';
+import {
+  addressParts, axeReports, checksBeforeTheEngine, desktopPanel, figuresOfTheCaseAsEntered, nothingTypedLost, tapsBeforeTheScripts, tapTargets,
+} from './current_checks.mjs';
 
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
@@ -481,6 +483,7 @@ const inWindowsOfTheirOwn = [
   ['print', (browser) => printChecks(browser, options.url, options.work, check)],
   ['figures of the case as entered', (browser) => figuresOfTheCaseAsEntered(browser, options.url, check)],
   ['nothing typed lost', (browser) => nothingTypedLost(browser, options.url, check)],
+  ['taps before the scripts', (browser) => tapsBeforeTheScripts(browser, options.url, check)],
   ['checks before the engine', (browser) => checksBeforeTheEngine(browser, options.url, check)],
   ['address parts', (browser) => addressParts(browser, options.url, check)],
   ['desktop panel', (browser) => desktopPanel(browser, options.url, check)],

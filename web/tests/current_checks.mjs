@@ -135,6 +135,29 @@ export async function nothingTypedLost(browser, url, check) {
   console.log('ok: entries typed before the scripts start are kept');
 }
 
+// Buttons tapped before the scripts have started (a slow link): each tap is
+// kept and said so beside its button, and made once they have, in order.
+// (A tap on "Add a stoppage" was once silently lost.)
+export async function tapsBeforeTheScripts(browser, url, check) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const release = await holdBack(page, '**/app.js');
+  await page.goto(new URL('?f=50&q=50&r=240', url).href, { waitUntil: 'commit' });
+  await page.waitForSelector('#add-team2');
+  for (const button of ['#add-team1', '#add-team2', '#add-team2']) await page.tap(button);
+  check(await page.evaluate(() => document.body.dataset.ready !== 'true'), 'tapped before the scripts: they had already run');
+  const said = await page.locator('.kept-tap').allInnerTexts();
+  check(said.length === 2 && said.every((t) => /kept/i.test(t)) && /2 times/.test(said[1]), `tapped before the scripts: said ${JSON.stringify(said)}`);
+  release();
+  await page.waitForSelector('body[data-ready="true"]');
+  const rows = { team1: await page.locator('#team1-rows li').count(), team2: await page.locator('#team2-rows li').count() };
+  check(rows.team1 === 1 && rows.team2 === 2, `tapped before the scripts: stoppage rows ${JSON.stringify(rows)}`);
+  check(await page.locator('.kept-tap').count() === 0, 'tapped before the scripts: still said to wait once they ran');
+  check(await page.inputValue('#runs') === '240', 'tapped before the scripts: the address not taken');
+  await context.close();
+  console.log('ok: buttons tapped before the scripts start are kept');
+}
+
 // The rules are the engine's: until it has loaded the page says only what
 // needs none (an entry it cannot read), and once it has, every refused entry
 // is shown without another keystroke.
