@@ -9,7 +9,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { widestCases } from './layout_checks.mjs';
+import { brokenLines, widestCases } from './layout_checks.mjs';
 
 // A4 less the 10 mm margins, in CSS pixels (96 to the inch).
 const mm = 96 / 25.4;
@@ -63,6 +63,8 @@ export async function printChecks(browser, url, work, check) {
     check(sheet.height <= printable.height && sheet.width <= printable.width,
       `${what}: the sheet is ${sheet.width} x ${sheet.height} px, more than one page`);
     check(sheet.targets.length > 0 && sheet.lines.length === sheet.targets.length, `${what}: targets not printed`);
+    const broken = await brokenLines(page);
+    check(broken.length === 0, `${what}: the program's lines wrapped or cut on paper: ${JSON.stringify(broken)}`);
     check(sheet.foot.includes('karvo ') && /D[25]02014/.test(sheet.foot), `${what}: no version or calibration file (${sheet.foot})`);
     check(sheet.identification.includes('Match'), `${what}: no identification`);
     const womens = [sheet.title, sheet.identification, sheet.summary, sheet.foot, sheet.chartTitle].join('\n');
