@@ -142,6 +142,17 @@ function bigResult(result, c) {
   return `${winner}${name ? ` (${name})` : ''} wins by ${margin} run${margin === '1' ? '' : 's'}`;
 }
 
+// A result declared when team-2 had faced fewer overs than the standard
+// playing conditions need for one: said beside the result, whose figure
+// stays as the arithmetic gives it (the programs say nothing of it).
+function belowPlayingConditions(c) {
+  const needed = formats[c.format]?.resultOvers;
+  const faced = parseOvers(c.team2.at(-1)?.stop);
+  if (!needed || !faced || faced.total >= needed * ballsPerOver) return '';
+  return `Below the playing conditions: team-2 faced ${oversOfBalls(faced.total)} overs, and the standard playing conditions ` +
+    `need ${needed} overs for a result in a ${c.format}-over match. The result is as the arithmetic gives it.`;
+}
+
 // One figure: its step, the big figure, and the program's own line beneath
 // for the record.
 function figureItem(label, big, line) {
@@ -153,7 +164,27 @@ function figureItem(label, big, line) {
   return item;
 }
 
+// Figures of the women's calibration say so wherever they are shown: the
+// headings of the targets, the par tables and the chart, each figure's
+// caption, the foot bar, the files' names and the printed sheet. The men's
+// are as they always were.
+const womensMark = ', women\'s calibration';
+const parFiles = ['parball', 'parover'];
+
+function markPlayers(c) {
+  const women = c?.players === 'women';
+  for (const mark of document.querySelectorAll('.players-mark')) mark.textContent = women ? womensMark : '';
+  for (const file of parFiles) {
+    const link = $(`#download-${file}`);
+    const name = file.toUpperCase();
+    link.download = women ? `${name}-women` : name;
+    link.textContent = `Download ${name}${women ? ' (women\'s calibration)' : ''}`;
+  }
+  return women ? womensMark : '';
+}
+
 function clearOutcome() {
+  markPlayers(null);
   $('#targets').replaceChildren();
   $('#result').replaceChildren();
   $('#alerts').replaceChildren();
@@ -261,6 +292,7 @@ async function showOutcome(c, check, current) {
   if (current !== updates) return null;
   clearOutcome();
   const { answer, asksScore } = computed;
+  const mark = markPlayers(c);
   for (const notice of check.notices) addAlert(notice);
   if (answer.error) {
     // A case the page's own checks let through and the program refuses: the
@@ -273,19 +305,22 @@ async function showOutcome(c, check, current) {
     else addAlert(`The program refused an entry: ${(consoleRule || reason).split('\n').join(' ')}`);
     return { status: 'The program refused the case: see the messages.', flags };
   }
-  const items = answer.targets.map((t) => ({ label: labelOf(t), big: bigTarget(t), line: t.shown }));
+  const items = answer.targets.map((t) => ({ label: labelOf(t) + mark, big: bigTarget(t), line: t.shown }));
   items.forEach((f) => $('#targets').append(figureItem(f.label, f.big, f.line)));
   if (answer.result) {
+    const caption = Object.assign(document.createElement('span'), { className: 'step', textContent: `Result${mark}` });
     const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: bigResult(answer.result, c) });
     const samp = Object.assign(document.createElement('samp'), { textContent: answer.result.shown });
-    $('#result').append(big, samp);
+    $('#result').append(caption, big, samp);
+    const short = belowPlayingConditions(c);
+    if (short) $('#result').append(Object.assign(document.createElement('span'), { className: 'conditions-note', textContent: short }));
   }
   const flags = wideFigureFlags(answer);
   if (asksScore && check.score === '') flags.score = 'Team-2\'s score: the chase ended, enter team-2\'s score for the result.';
   else if (!asksScore && check.score !== '') flags.score = 'Team-2\'s score: not asked, the chase did not end at a stoppage.';
   showParSheet(c, answer);
   // The bar stays short: the result without the team's name.
-  if (answer.result) showLatest({ label: 'Result', big: bigResult(answer.result, { match: {} }) });
+  if (answer.result) showLatest({ label: `Result${mark}`, big: bigResult(answer.result, { match: {} }) });
   else if (items.length) showLatest(items[items.length - 1]);
   if (items.length && !performance.getEntriesByName('first-figure').length) performance.mark('first-figure');
   const status = `${items.length} target${items.length === 1 ? '' : 's'} shown` +
@@ -389,7 +424,6 @@ function summarise(c, results) {
     Object.assign(document.createElement('dt'), { textContent: k }),
     Object.assign(document.createElement('dd'), { textContent: v }),
   ]));
-  $('#sheet-players').textContent = c.players === 'women' ? ', women\'s calibration' : '';
   $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${formats[c.format].program}${players[c.players].option} arithmetic), ` +
     `${c.players === 'women' ? 'women\'s ' : ''}calibration file ${calibrationFileOf(c)}; the figures are the program's own.`;
 }

@@ -102,9 +102,23 @@ async function fillForm(page, form, dots) {
 // The par file the page hands over. With CTest running the calibration
 // tool's heavy tests beside this one on two cores, the download has taken
 // more than Playwright's usual 30 seconds to start: it is given two minutes.
+// Its bytes, with the name it is saved under.
 async function download(page, selector) {
   const [file] = await Promise.all([page.waitForEvent('download', { timeout: 120000 }), page.click(selector)]);
-  return readFileSync(await file.path());
+  return Object.assign(readFileSync(await file.path()), { savedAs: file.suggestedFilename() });
+}
+
+// Where the page marks figures as women's: each figure's caption, the foot
+// bar, the headings of the targets, the par tables and the chart.
+async function womensMarks(page) {
+  return page.evaluate(() => {
+    const text = (selector) => [...document.querySelectorAll(selector)].map((e) => e.textContent);
+    return {
+      captions: text('#targets .step, #result .step'),
+      bar: document.getElementById('latest').textContent,
+      headings: text('#outcome-title, #par-title, #par-over-title, #par-ball-title, #chart-figure figcaption'),
+    };
+  });
 }
 
 async function pageFigures(page) {
@@ -131,6 +145,9 @@ async function compareCase(context, name, form, index) {
     const parOver = await download(page, '#download-parover');
     check(parBall.equals(expected.parBall), `${name}: downloaded PARBALL differs from the program's`);
     check(parOver.equals(expected.parOver), `${name}: downloaded PAROVER differs from the program's`);
+    check(parBall.savedAs === 'PARBALL' && parOver.savedAs === 'PAROVER', `${name}: files saved as ${parBall.savedAs}, ${parOver.savedAs}`);
+    const marks = await womensMarks(page);
+    check(!/women/i.test(JSON.stringify(marks)), `${name}: a men's case marked women's: ${JSON.stringify(marks)}`);
     check(await page.locator('#chart svg path').count() > 10, `${name}: no chart`);
   }
   await page.close();
@@ -275,7 +292,8 @@ async function keyboardUse(context) {
 
 // What the page says beside the figures: the programs' notice at 32
 // stoppages, a chase that ended waiting for team-2's score (its targets and
-// par files already out) and a score entered where none is asked.
+// par files already out), a score entered where none is asked and a result
+// below the playing conditions.
 async function besideTheFigures(context) {
   let page = await openPage(context, widestCases[0].search);
   const alerts = (await pageFigures(page)).alerts;
@@ -298,6 +316,23 @@ async function besideTheFigures(context) {
   check((await page.textContent('#score-error')).includes('not asked'), 'a score where none is asked: not said');
   check((await pageFigures(page)).results.length === 0, 'a score where none is asked: a result shown');
   await page.close();
+
+  // A result declared on fewer overs for team-2 than the standard playing
+  // conditions need (20 in a 50-over match, 5 in a 20-over one) is noted
+  // beside it; the result is the program's all the same.
+  for (const [format, players, quota, runs, stop, score, needed] of [
+    [20, 'women', '10', '80', '4.0', '30', 5], [20, undefined, '20', '165', '5.0', '40', null],
+    [50, undefined, '50', '240', '19.5', '90', 20], [50, 'women', '45', '201', '20.0', '95', null]]) {
+    const form = { format, quota, runs, team2Overs: '', score, team1: [], team2: [{ stop, wickets: '2', cut: stop, penalty: '0' }] };
+    const what = `a result after ${stop} overs of a ${players ?? 'men'}'s ${quota}-over ${format}-over match`;
+    const expected = programRun(form, players);
+    page = await openPage(context, `?f=${format}${players ? '&p=w' : ''}&q=${quota}&r=${runs}&c=${stop}_2_${stop}_0&s=${score}`);
+    check(JSON.stringify((await pageFigures(page)).results) === JSON.stringify(expected.results) && expected.results.length === 1,
+      `${what}: the result differs from the program's`);
+    const note = (await page.locator('#result .conditions-note').allTextContents()).join('');
+    check(needed ? note.includes(`need ${needed} overs for a result in a ${format}-over match`) : note === '', `${what}: noted "${note}"`);
+    await page.close();
+  }
   console.log('ok: beside the figures');
 }
 
@@ -414,9 +449,20 @@ async function womensCases(context) {
       `${what}: result ${JSON.stringify(shown.results)} instead of ${JSON.stringify(expected.results)}`);
     if (check(shown.sheet, `${what}: no par sheet`)) {
       const parBall = await download(page, '#download-parball');
+      const parOver = await download(page, '#download-parover');
       check(parBall.equals(expected.parBall), `${what}: downloaded PARBALL differs from the women's`);
-      check((await download(page, '#download-parover')).equals(expected.parOver), `${what}: downloaded PAROVER differs`);
+      check(parOver.equals(expected.parOver), `${what}: downloaded PAROVER differs`);
+      check(parBall.savedAs === 'PARBALL-women' && parOver.savedAs === 'PAROVER-women',
+        `${what}: the files are saved as ${parBall.savedAs} and ${parOver.savedAs}`);
     }
+    // Every figure on screen says it is women's, and the choice has a
+    // heading of its own.
+    const marks = await womensMarks(page);
+    const women = (t) => t.includes('women\'s calibration');
+    check(marks.captions.length === expected.targets.length + expected.results.length && marks.captions.every(women) &&
+      women(marks.bar) && marks.headings.length === 5 && marks.headings.every(women), `${what}: marked ${JSON.stringify(marks)}`);
+    const heading = page.locator('fieldset.players-choice > legend');
+    check(await heading.isVisible() && /women's/.test(await heading.textContent()), `${what}: the choice has no visible heading`);
 
     // The address keeps the choice: a reload, and the link alone, are women's.
     const search = new URL(page.url()).search;
@@ -452,6 +498,7 @@ async function womensCases(context) {
       .map((t) => t.textContent)) === JSON.stringify(targets), men.targets, { timeout: 5000 }).then(() => true, () => false);
     check(backToMen, `${what}: back to men's, not the men's targets`);
     check(!new URLSearchParams(new URL(page.url()).search).has('p'), `${what}: a men's address ${page.url()} has p`);
+    check(!/women/i.test(JSON.stringify(await womensMarks(page))), `${what}: back to men's, still marked women's`);
     await page.close();
     console.log(`ok: ${what} (${expected.targets.length} targets, ${expected.results.length} result)`);
   }
