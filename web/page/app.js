@@ -435,12 +435,13 @@ function checkForm(c) {
   return checkCase(c, edited, engine ? engine.checkCase : null);
 }
 
-// The figures are marked busy (aria-busy) from a keystroke until they are
-// those of the form again.
+// The figures are marked busy (aria-busy) from a keystroke, or the start of
+// an update, until they are those of the form again.
 async function update({ remember = false } = {}) {
   clearTimeout(pending);
   pending = null;
   const current = ++updates;
+  $('#outcome').setAttribute('aria-busy', 'true');
   await refresh(current, remember);
   if (current === updates && !pending) $('#outcome').removeAttribute('aria-busy');
 }
@@ -570,14 +571,25 @@ function listen() {
     clearTimeout(pending);
     pending = setTimeout(() => update(), typingPause);
   });
-  // An entry left is checked at once, but in a task of its own: the field
-  // tapped next must have its focus and caret before anything above it moves.
-  // (Redrawn while a tap was being handled, the caret was put where the field
-  // had been: the field kept its focus and took no keys.)
+  // An entry left is checked at once; left by a tap or a click, in a task of
+  // its own, so that the field tapped next has its focus and caret before
+  // anything above it moves. (Redrawn while a tap was being handled, the
+  // caret was put where the field had been: the field kept its focus and
+  // took no keys.) A tap or click is in progress from its pointerdown to its
+  // click.
+  let pointing = false;
+  document.addEventListener('pointerdown', () => { pointing = true; }, true);
+  document.addEventListener('click', () => { pointing = false; }, true);
   let rememberSoon = false;
-  const updateSoon = (remember) => {
+  const updateOnLeaving = (remember) => {
+    if (!pointing) {
+      update({ remember: remember || rememberSoon });
+      rememberSoon = false;
+      return;
+    }
     rememberSoon ||= remember;
     clearTimeout(pending);
+    $('#outcome').setAttribute('aria-busy', 'true');
     pending = setTimeout(() => {
       const r = rememberSoon;
       rememberSoon = false;
@@ -586,12 +598,12 @@ function listen() {
   };
   form.addEventListener('change', () => {
     newStepNext = true;
-    updateSoon(true);
+    updateOnLeaving(true);
   });
   form.addEventListener('focusout', (event) => {
     if (event.target.id && event.target.tagName === 'INPUT') {
       touched.add(event.target.id);
-      updateSoon(false);
+      updateOnLeaving(false);
     }
   });
   form.addEventListener('submit', (event) => event.preventDefault());

@@ -121,7 +121,10 @@ async function womensMarks(page) {
   });
 }
 
+// The figures once the page has worked them out (an update may still be
+// waiting for the case's calibration file).
 async function pageFigures(page) {
+  await page.waitForSelector('#outcome:not([aria-busy])', { state: 'attached' });
   const targets = await page.locator('#targets samp').allTextContents();
   const results = await page.locator('#result samp').allTextContents();
   const alerts = await page.locator('#alerts p').allTextContents();
