@@ -1,6 +1,8 @@
 # The match formats, each described once: its name (as in file names and in
-# a case's JSON), its overs per innings and its calibration file. Everything
-# else follows from these lines: the C++ description of the formats
+# a case's JSON), its overs per innings, its calibration file and the overs
+# team-2 must have faced for a result under the standard playing conditions
+# (the page notes a result declared on fewer; the programs' figures are the
+# arithmetic's either way). Everything else follows from these lines: the C++ description of the formats
 # (curves/match_formats.h, generated here from curves/match_formats.h.in),
 # the programs, the shipped calibration files, the manual pages and the web
 # page's formats. The texts each program shows live with the console, in
@@ -9,6 +11,7 @@
 #   karvo_match_formats          odi;t20
 #   karvo_<format>_max_overs     50, 20
 #   karvo_<format>_calibration   D502014, D202014
+#   karvo_<format>_result_overs  20, 5 (team-2's overs for a result)
 #   karvo_<format>_program       karvo50, karvo20 (the program of each format)
 #   karvo_format_calibrations    the calibration files of every format
 #   karvo_shipped_calibration_files  the same, each followed by its women's
@@ -16,14 +19,15 @@
 #   karvo_programs               the programs of every format
 #   karvo_generated_root         the include root of the generated header
 set(karvo_match_formats "")
-macro(karvo_match_format name overs calibration)
+macro(karvo_match_format name overs calibration result_overs)
   list(APPEND karvo_match_formats ${name})
   set(karvo_${name}_max_overs ${overs})
   set(karvo_${name}_calibration ${calibration})
+  set(karvo_${name}_result_overs ${result_overs})
 endmacro()
 
-karvo_match_format(odi 50 D502014)
-karvo_match_format(t20 20 D202014)
+karvo_match_format(odi 50 D502014 20)
+karvo_match_format(t20 20 D202014 5)
 
 set(karvo_format_calibrations "")
 set(karvo_programs "")

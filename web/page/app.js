@@ -142,6 +142,17 @@ function bigResult(result, c) {
   return `${winner}${name ? ` (${name})` : ''} wins by ${margin} run${margin === '1' ? '' : 's'}`;
 }
 
+// A result declared when team-2 had faced fewer overs than the standard
+// playing conditions need for one: said beside the result, whose figure
+// stays as the arithmetic gives it (the programs say nothing of it).
+function belowPlayingConditions(c) {
+  const needed = formats[c.format]?.resultOvers;
+  const faced = parseOvers(c.team2.at(-1)?.stop);
+  if (!needed || !faced || faced.total >= needed * ballsPerOver) return '';
+  return `Below the playing conditions: team-2 faced ${oversOfBalls(faced.total)} overs, and the standard playing conditions ` +
+    `need ${needed} overs for a result in a ${c.format}-over match. The result is as the arithmetic gives it.`;
+}
+
 // One figure: its step, the big figure, and the program's own line beneath
 // for the record.
 function figureItem(label, big, line) {
@@ -153,7 +164,27 @@ function figureItem(label, big, line) {
   return item;
 }
 
+// Figures of the women's calibration say so wherever they are shown: the
+// headings of the targets, the par tables and the chart, each figure's
+// caption, the foot bar, the files' names and the printed sheet. The men's
+// are as they always were.
+const womensMark = ', women\'s calibration';
+const parFiles = ['parball', 'parover'];
+
+function markPlayers(c) {
+  const women = c?.players === 'women';
+  for (const mark of document.querySelectorAll('.players-mark')) mark.textContent = women ? womensMark : '';
+  for (const file of parFiles) {
+    const link = $(`#download-${file}`);
+    const name = file.toUpperCase();
+    link.download = women ? `${name}-women` : name;
+    link.textContent = `Download ${name}${women ? ' (women\'s calibration)' : ''}`;
+  }
+  return women ? womensMark : '';
+}
+
 function clearOutcome() {
+  markPlayers(null);
   $('#targets').replaceChildren();
   $('#result').replaceChildren();
   $('#alerts').replaceChildren();
@@ -261,6 +292,7 @@ async function showOutcome(c, check, current) {
   if (current !== updates) return null;
   clearOutcome();
   const { answer, asksScore } = computed;
+  const mark = markPlayers(c);
   for (const notice of check.notices) addAlert(notice);
   if (answer.error) {
     // A case the page's own checks let through and the program refuses: the
@@ -273,19 +305,22 @@ async function showOutcome(c, check, current) {
     else addAlert(`The program refused an entry: ${(consoleRule || reason).split('\n').join(' ')}`);
     return { status: 'The program refused the case: see the messages.', flags };
   }
-  const items = answer.targets.map((t) => ({ label: labelOf(t), big: bigTarget(t), line: t.shown }));
+  const items = answer.targets.map((t) => ({ label: labelOf(t) + mark, big: bigTarget(t), line: t.shown }));
   items.forEach((f) => $('#targets').append(figureItem(f.label, f.big, f.line)));
   if (answer.result) {
+    const caption = Object.assign(document.createElement('span'), { className: 'step', textContent: `Result${mark}` });
     const big = Object.assign(document.createElement('strong'), { className: 'big', textContent: bigResult(answer.result, c) });
     const samp = Object.assign(document.createElement('samp'), { textContent: answer.result.shown });
-    $('#result').append(big, samp);
+    $('#result').append(caption, big, samp);
+    const short = belowPlayingConditions(c);
+    if (short) $('#result').append(Object.assign(document.createElement('span'), { className: 'conditions-note', textContent: short }));
   }
   const flags = wideFigureFlags(answer);
   if (asksScore && check.score === '') flags.score = 'Team-2\'s score: the chase ended, enter team-2\'s score for the result.';
   else if (!asksScore && check.score !== '') flags.score = 'Team-2\'s score: not asked, the chase did not end at a stoppage.';
   showParSheet(c, answer);
   // The bar stays short: the result without the team's name.
-  if (answer.result) showLatest({ label: 'Result', big: bigResult(answer.result, { match: {} }) });
+  if (answer.result) showLatest({ label: `Result${mark}`, big: bigResult(answer.result, { match: {} }) });
   else if (items.length) showLatest(items[items.length - 1]);
   if (items.length && !performance.getEntriesByName('first-figure').length) performance.mark('first-figure');
   const status = `${items.length} target${items.length === 1 ? '' : 's'} shown` +
@@ -389,7 +424,6 @@ function summarise(c, results) {
     Object.assign(document.createElement('dt'), { textContent: k }),
     Object.assign(document.createElement('dd'), { textContent: v }),
   ]));
-  $('#sheet-players').textContent = c.players === 'women' ? ', women\'s calibration' : '';
   $('#sheet-foot').textContent = `Made with karvo ${pageVersion} (the ${formats[c.format].program}${players[c.players].option} arithmetic), ` +
     `${c.players === 'women' ? 'women\'s ' : ''}calibration file ${calibrationFileOf(c)}; the figures are the program's own.`;
 }
@@ -401,15 +435,23 @@ function checkForm(c) {
   return checkCase(c, edited, engine ? engine.checkCase : null);
 }
 
+// The figures are marked busy (aria-busy) from a keystroke, or the start of
+// an update, until they are those of the form again.
 async function update({ remember = false } = {}) {
   clearTimeout(pending);
   pending = null;
   const current = ++updates;
+  $('#outcome').setAttribute('aria-busy', 'true');
+  await refresh(current, remember);
+  if (current === updates && !pending) $('#outcome').removeAttribute('aria-busy');
+}
+
+async function refresh(current, remember) {
   const c = readForm();
   const check = checkForm(c);
   if (remember) {
-    const address = caseToAddress(c);
-    if (address !== location.search) history.pushState(null, '', address);
+    writeAddress(c, { push: true });
+    newStepNext = true;
   }
   // Until the engine is there only what needs no rule is shown; once it is,
   // the page updates again with every check.
@@ -466,6 +508,20 @@ function caseBeforeLastStoppage(c, check) {
   return shorterCheck.complete ? { c: shorter, check: shorterCheck, where: `Team-2's stoppage ${rows.length}` } : null;
 }
 
+// The address holds the case in the form at every keystroke, so that a
+// reload or a link sent on shows the figures on screen, never an older
+// case's. Each change made (a field left, a choice, a row added or removed)
+// is a step of its own for back and forward: the first keystroke of a change
+// opens a new step, and the keystrokes after it rewrite that step.
+let newStepNext = true;
+
+function writeAddress(c, { push }) {
+  const address = caseToAddress(c);
+  if (address === location.search) return;
+  if (push) history.pushState(null, '', address);
+  else history.replaceState(null, '', address);
+}
+
 // Parts of the address not taken as they stand are listed at the top, and
 // no figure is shown until the official has looked at the case in the form
 // and made an entry.
@@ -483,6 +539,7 @@ function showAddressProblems(problems) {
 }
 
 function loadFromAddress() {
+  newStepNext = true;
   const { c, problems } = readAddress(location.search);
   writeForm(c);
   touched.clear();
@@ -499,6 +556,7 @@ function listen() {
     if (addressProblems.length) showAddressProblems([]);
     if (!event.target.dataset.match) {
       ++updates;
+      $('#outcome').setAttribute('aria-busy', 'true');
       markNotCurrent('An entry is being typed: the figures follow once it is checked.');
     }
     if (event.target.id) {
@@ -508,14 +566,44 @@ function listen() {
       if (error) error.textContent = '';
       event.target.removeAttribute('aria-invalid');
     }
+    writeAddress(readForm(), { push: newStepNext });
+    newStepNext = false;
     clearTimeout(pending);
     pending = setTimeout(() => update(), typingPause);
   });
-  form.addEventListener('change', () => update({ remember: true }));
+  // An entry left is checked at once; left by a tap or a click, in a task of
+  // its own, so that the field tapped next has its focus and caret before
+  // anything above it moves. (Redrawn while a tap was being handled, the
+  // caret was put where the field had been: the field kept its focus and
+  // took no keys.) A tap or click is in progress from its pointerdown to its
+  // click.
+  let pointing = false;
+  document.addEventListener('pointerdown', () => { pointing = true; }, true);
+  document.addEventListener('click', () => { pointing = false; }, true);
+  let rememberSoon = false;
+  const updateOnLeaving = (remember) => {
+    if (!pointing) {
+      update({ remember: remember || rememberSoon });
+      rememberSoon = false;
+      return;
+    }
+    rememberSoon ||= remember;
+    clearTimeout(pending);
+    $('#outcome').setAttribute('aria-busy', 'true');
+    pending = setTimeout(() => {
+      const r = rememberSoon;
+      rememberSoon = false;
+      update({ remember: r });
+    }, 0);
+  };
+  form.addEventListener('change', () => {
+    newStepNext = true;
+    updateOnLeaving(true);
+  });
   form.addEventListener('focusout', (event) => {
     if (event.target.id && event.target.tagName === 'INPUT') {
       touched.add(event.target.id);
-      update();
+      updateOnLeaving(false);
     }
   });
   form.addEventListener('submit', (event) => event.preventDefault());
@@ -604,21 +692,27 @@ function loadTakingOver(typed) {
     touched.add(id);
   }
   showAddressProblems(problems);
-  if (Object.keys(typed).length) {
-    const address = caseToAddress(readForm());
-    if (address !== location.search) history.replaceState(null, '', address);
-  }
+  if (Object.keys(typed).length) writeAddress(readForm(), { push: false });
   update();
+}
+
+// The buttons tapped before the scripts started, in order, made now.
+function makeTapsKept() {
+  const taps = window.tapsBeforeStart ?? [];
+  window.tapsBeforeStart = null;
+  for (const said of document.querySelectorAll('.kept-tap')) said.remove();
+  for (const id of taps) document.getElementById(id)?.click();
 }
 
 async function start() {
   const typed = typedBeforeStart();
   listen();
   loadTakingOver(typed);
+  makeTapsKept();
   $('#status').textContent = 'Loading the calculator…';
   $('#update-now').addEventListener('click', () => keepOffline.useNewer());
   keepOffline.onStuck = () => {
-    history.replaceState(null, '', caseToAddress(readForm()));
+    writeAddress(readForm(), { push: false });
     pageState('The newer version has not taken over in this tab: reload the page to use it; every entry is kept in its address.', true);
   };
   try {
@@ -637,7 +731,7 @@ async function start() {
     onUpdateReady: () => { $('#update-notice').hidden = false; },
     // Every entry, half-typed ones too, goes into the address, which the
     // newer build reads on reloading.
-    beforeReload: () => history.replaceState(null, '', caseToAddress(readForm())),
+    beforeReload: () => writeAddress(readForm(), { push: false }),
   });
 }
 

@@ -35,11 +35,13 @@ export function fillTable(table, rows, withBalls, hidden = new Set()) {
   }));
 }
 
-// "more →" while part of the table lies beyond the right edge of its box.
+// "more →" while part of the table lies beyond the right edge of its box,
+// in a strip kept above a table wider than its box.
 export function watchMoreSign(box) {
   const scroller = box.querySelector('.table-scroll');
   const update = () => {
     const more = scroller.scrollLeft + scroller.clientWidth < scroller.scrollWidth - 1;
+    box.classList.toggle('wide', scroller.clientWidth < scroller.scrollWidth - 1);
     box.classList.toggle('more', more);
   };
   if (!box.dataset.watched) {

@@ -135,6 +135,29 @@ export async function nothingTypedLost(browser, url, check) {
   console.log('ok: entries typed before the scripts start are kept');
 }
 
+// Buttons tapped before the scripts have started (a slow link): each tap is
+// kept and said so beside its button, and made once they have, in order.
+// (A tap on "Add a stoppage" was once silently lost.)
+export async function tapsBeforeTheScripts(browser, url, check) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const release = await holdBack(page, '**/app.js');
+  await page.goto(new URL('?f=50&q=50&r=240', url).href, { waitUntil: 'commit' });
+  await page.waitForSelector('#add-team2');
+  for (const button of ['#add-team1', '#add-team2', '#add-team2']) await page.tap(button);
+  check(await page.evaluate(() => document.body.dataset.ready !== 'true'), 'tapped before the scripts: they had already run');
+  const said = await page.locator('.kept-tap').allInnerTexts();
+  check(said.length === 2 && said.every((t) => /kept/i.test(t)) && /2 times/.test(said[1]), `tapped before the scripts: said ${JSON.stringify(said)}`);
+  release();
+  await page.waitForSelector('body[data-ready="true"]');
+  const rows = { team1: await page.locator('#team1-rows li').count(), team2: await page.locator('#team2-rows li').count() };
+  check(rows.team1 === 1 && rows.team2 === 2, `tapped before the scripts: stoppage rows ${JSON.stringify(rows)}`);
+  check(await page.locator('.kept-tap').count() === 0, 'tapped before the scripts: still said to wait once they ran');
+  check(await page.inputValue('#runs') === '240', 'tapped before the scripts: the address not taken');
+  await context.close();
+  console.log('ok: buttons tapped before the scripts start are kept');
+}
+
 // The rules are the engine's: until it has loaded the page says only what
 // needs none (an entry it cannot read), and once it has, every refused entry
 // is shown without another keystroke.
@@ -224,20 +247,35 @@ export async function desktopPanel(browser, url, check) {
   console.log('ok: desktop 1280x800 and 1920x1080, the figures over no part of the par sheet');
 }
 
-// Every control a phone user taps: at least 44 by 44 CSS pixels.
+// An entry refused in team-2's last stoppage once the figures are out: the
+// figures before it stay, greyed and marked not current, the files and the
+// print withheld.
+async function refuseAfterTheFigures(page) {
+  await page.waitForSelector('#targets li');
+  await page.fill('#t2-1-wickets', '10');
+  await page.locator('#t2-1-wickets').blur();
+  await page.waitForSelector('#outcome.not-current:not([aria-busy])');
+}
+
+// Every control a phone user taps, a radio with its label: at least 44 by 44
+// CSS pixels, with the figures out and with them withheld.
 export async function tapTargets(browser, url, check) {
   const context = await browser.newContext(phone);
-  const page = await open(context, url, widestCases[1].search);
-  await page.waitForSelector('#targets li');
-  await page.click('#match-details summary');
-  const small = await page.evaluate(() => {
-    const controls = document.querySelectorAll('input:not([type="radio"]), button, select, a[href], summary, label:has(input[type="radio"])');
-    return [...controls].filter((c) => c.checkVisibility()).map((c) => {
-      const r = c.getBoundingClientRect();
-      return { what: c.id || c.textContent.trim().slice(0, 30), width: Math.round(r.width), height: Math.round(r.height) };
-    }).filter((c) => c.width < 44 || c.height < 44);
-  });
-  check(small.length === 0, `phone tap targets under 44x44: ${JSON.stringify(small.slice(0, 6))}`);
+  for (const [state, search, then] of [['complete', widestCases[1].search], ['refused', reportedCase, refuseAfterTheFigures]]) {
+    const page = await open(context, url, search);
+    await page.waitForSelector('#targets li');
+    if (then) await then(page);
+    await page.click('#match-details summary');
+    const small = await page.evaluate(() => {
+      const controls = document.querySelectorAll('input:not([type="radio"]), button, select, a, summary, label:has(input[type="radio"])');
+      return [...controls].filter((c) => c.checkVisibility()).map((c) => {
+        const r = c.getBoundingClientRect();
+        return { what: c.id || c.textContent.trim().slice(0, 30), width: Math.round(r.width), height: Math.round(r.height) };
+      }).filter((c) => c.width < 44 || c.height < 44);
+    });
+    check(small.length === 0, `phone tap targets under 44x44, ${state}: ${JSON.stringify(small.slice(0, 6))}`);
+    await page.close();
+  }
   await context.close();
   console.log('ok: phone tap targets at least 44x44');
 }
@@ -248,6 +286,7 @@ const states = [
   { name: 'empty', search: '?f=50' },
   { name: 'partial', search: '?f=50&q=50&a=20.0_2' },
   { name: 'refused', search: '?f=50&q=60&r=240' },
+  { name: 'refused after the figures (greyed)', search: reportedCase, then: refuseAfterTheFigures },
   { name: 'complete', search: widestCases[1].search },
   { name: 'women\'s complete', search: `${widestCases[1].search}&p=w` },
 ];
@@ -257,6 +296,7 @@ export async function axeReports(browser, url, check) {
     const context = await browser.newContext({ ...options, serviceWorkers: 'block' });
     for (const state of states) {
       const page = await open(context, url, state.search);
+      if (state.then) await state.then(page);
       await page.waitForTimeout(300);
       await page.addScriptTag({ content: axeSource });
       const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
@@ -266,5 +306,5 @@ export async function axeReports(browser, url, check) {
     }
     await context.close();
   }
-  console.log('ok: axe-core, phone and desktop, empty, partial, refused, complete and women\'s complete');
+  console.log(`ok: axe-core, phone and desktop, ${states.map((s) => s.name).join(', ')}`);
 }

@@ -20,6 +20,17 @@ export const widestCases = [
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
+// The program's lines shown that are wrapped or cut: each must be one line,
+// whole in its box (on a phone and on paper alike).
+export async function brokenLines(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#outcome samp')].filter((s) => s.checkVisibility()).filter((s) => {
+    const range = document.createRange();
+    range.selectNodeContents(s);
+    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+    return lines > 1 || s.scrollWidth > s.clientWidth + 1;
+  }).map((s) => s.textContent));
+}
+
 export async function phoneWidths(browser, url, work, check) {
   const screens = join(work, 'screens');
   mkdirSync(screens, { recursive: true });
@@ -40,8 +51,18 @@ export async function phoneWidths(browser, url, work, check) {
       // The over table scrolls in its own box, with a sign of more.
       const box = page.locator('.over-by-over .table-box');
       const scroll = await box.locator('.table-scroll').evaluate((s) => ({ width: s.scrollWidth, shown: s.clientWidth }));
+      const broken = await brokenLines(page);
+      check(broken.length === 0, `${what}: the program's lines wrapped or cut: ${JSON.stringify(broken)}`);
       if (scroll.width > scroll.shown) {
         check(await box.locator('.more-sign').isVisible(), `${what}: no sign that the table goes on to the right`);
+        const under = await box.evaluate((b) => {
+          const sign = b.querySelector('.more-sign').getBoundingClientRect();
+          return [...b.querySelectorAll('thead th')].filter((th) => {
+            const r = th.getBoundingClientRect();
+            return r.left < sign.right && sign.left < r.right && r.top < sign.bottom && sign.top < r.bottom;
+          }).map((th) => th.textContent);
+        });
+        check(under.length === 0, `${what}: the sign of more covers the headings ${JSON.stringify(under)}`);
         const kept = await box.locator('.table-scroll').evaluate(async (s) => {
           s.scrollBy(400, 120);
           await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
@@ -107,6 +128,25 @@ export async function desktopBeside(browser, url, work, check) {
   check(seen.field.top >= 0 && seen.field.bottom <= seen.height, 'desktop: the field typed is out of view');
   check(!overlap(seen.figure ?? {}, seen.field), 'desktop: the figures cover the field typed');
   await page.screenshot({ path: join(work, 'screens', 'desktop-typing.png') });
+
+  // A stoppage's fields in line, whichever of their labels wraps; its remove
+  // button named with its number; and no empty bordered area beside or
+  // below a par table in its box.
+  const looks = await page.evaluate(() => ({
+    outOfLine: [...document.querySelectorAll('.rows fieldset')].flatMap((row) => {
+      const tops = [...row.querySelectorAll('input')].map((i) => i.getBoundingClientRect().top);
+      return tops.filter((a) => tops.some((b) => Math.abs(a - b) > 1 && Math.abs(a - b) < 30)).map(Math.round);
+    }),
+    remove: [...document.querySelectorAll('#team2-rows button.remove')].map((b) => b.innerText),
+    empty: [...document.querySelectorAll('.table-scroll')].filter((s) => s.checkVisibility()).map((s) => {
+      const table = s.querySelector('table');
+      return { width: s.clientWidth - table.offsetWidth, height: s.clientHeight - table.offsetHeight };
+    }).filter((gap) => gap.width > 1 || gap.height > 1),
+  }));
+  check(looks.outOfLine.length === 0, `desktop: a stoppage's fields out of line, at ${JSON.stringify(looks.outOfLine)}`);
+  check(JSON.stringify(looks.remove) === JSON.stringify(['Remove stoppage 1', 'Remove stoppage 2', 'Remove stoppage 3']),
+    `desktop: remove buttons read ${JSON.stringify(looks.remove)}`);
+  check(looks.empty.length === 0, `desktop: empty bordered area in a par table's box ${JSON.stringify(looks.empty)}`);
   await context.close();
   console.log('ok: desktop, figures beside the form');
 }

@@ -9,7 +9,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { widestCases } from './layout_checks.mjs';
+import { brokenLines, widestCases } from './layout_checks.mjs';
 
 // A4 less the 10 mm margins, in CSS pixels (96 to the inch).
 const mm = 96 / 25.4;
@@ -55,6 +55,7 @@ export async function printChecks(browser, url, work, check) {
         height: document.documentElement.scrollHeight, width: document.documentElement.scrollWidth,
         identification: text('#identification'), foot: text('#sheet-foot'), summary: text('#case-summary'),
         title: text('.sheet-title'), chartTitle: svg?.querySelector('title')?.textContent ?? '',
+        marked: shown('#targets .step, #result .step, #par-over-title, #chart-figure figcaption'),
         targets: shown('#targets .big'), lines: shown('#targets samp'), result: shown('#result .big'),
         chartWidth: box?.width ?? 0, apart: !box || table.right <= box.left || table.bottom <= box.top, smallest: Math.min(...sizes), overlaps, axis,
         caption: { bottom: caption.bottom, right: caption.right }, columns: [...Array(10).keys()].map(column),
@@ -63,13 +64,16 @@ export async function printChecks(browser, url, work, check) {
     check(sheet.height <= printable.height && sheet.width <= printable.width,
       `${what}: the sheet is ${sheet.width} x ${sheet.height} px, more than one page`);
     check(sheet.targets.length > 0 && sheet.lines.length === sheet.targets.length, `${what}: targets not printed`);
+    const broken = await brokenLines(page);
+    check(broken.length === 0, `${what}: the program's lines wrapped or cut on paper: ${JSON.stringify(broken)}`);
     check(sheet.foot.includes('karvo ') && /D[25]02014/.test(sheet.foot), `${what}: no version or calibration file (${sheet.foot})`);
     check(sheet.identification.includes('Match'), `${what}: no identification`);
-    const womens = [sheet.title, sheet.identification, sheet.summary, sheet.foot, sheet.chartTitle].join('\n');
+    const womens = [sheet.title, sheet.identification, sheet.summary, sheet.foot, sheet.chartTitle, ...sheet.marked].join('\n');
     if (c.women) {
       check(sheet.identification.includes(`Women's calibration (${c.women})`), `${what}: identification "${sheet.identification}"`);
       check(sheet.title.includes('women\'s calibration') && sheet.summary.startsWith('women\'s ') &&
-        sheet.foot.includes(`women's calibration file ${c.women}`) && sheet.chartTitle.includes('women\'s'),
+        sheet.foot.includes(`women's calibration file ${c.women}`) && sheet.chartTitle.includes('women\'s') &&
+        sheet.marked.length > 2 && sheet.marked.every((t) => t.includes('women\'s calibration')),
       `${what}: not named women's where the figures are: ${JSON.stringify(womens)}`);
     } else {
       check(/Men's calibration \(D[25]02014\)/.test(sheet.identification), `${what}: identification "${sheet.identification}"`);
