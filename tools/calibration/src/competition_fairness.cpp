@@ -13,6 +13,10 @@
 
 namespace {
 
+// How much nearer even an own file's on-par chances must be, on average
+// over all states and the groups of wickets, to count as better.
+constexpr double leastOnParGain = 0.01;
+
 std::string weightName(double weight)
 {
     char text[64];
@@ -147,7 +151,9 @@ CompetitionVerdict competitionVerdict(const CompetitionStudy& study, Players pla
         for (const CompetitionSplit* split : {&study.later, &study.folds}) {
             const double own = onParDistance(split->states[file], study.format, players);
             const double pooled = onParDistance(split->states[0], study.format, players);
-            better = better && own < pooled;
+            // Nearer even by more than a hair: a competition of a few dozen
+            // matches moves the figures by thousandths either way.
+            better = better && own <= pooled - leastOnParGain;
             score += own;
             // The revised targets may not move team-2's chance further from
             // even than the pooled file's by more than chance allows.
@@ -163,9 +169,9 @@ CompetitionVerdict competitionVerdict(const CompetitionStudy& study, Players pla
                          ? "the own file with pool " + std::to_string(study.poolWeights[verdict.best]).substr(0, 6) +
                                " has on-par chances nearer even than the pooled file's on the later seasons and on "
                                "the folds, and revised targets no further from even"
-                         : "no own file has on-par chances nearer even than the pooled file's on both the later "
-                           "seasons and the folds with revised targets no further from even: the pooled file "
-                           "serves this competition";
+                         : "no own file has on-par chances nearer even than the pooled file's (by a point on "
+                           "average) on both the later seasons and the folds with revised targets no further from "
+                           "even: the pooled file serves this competition";
     return verdict;
 }
 
