@@ -342,6 +342,30 @@ void writeParPlot(const std::string& path, Format format, const std::vector<Chas
 
 // The on-par chance against team-1's total, in bins of the total, with one
 // clustered standard error either side: ours and the 2002 table's.
+// An on-par chance at a point of a plot, with its standard error.
+struct ChancePoint {
+    double x;
+    FairnessFigures figures;
+};
+
+// A series of on-par chances: a dot at each point with a bar of one
+// standard error, joined by a line.
+void drawChances(Svg& svg, const Svg::Panel& p, const std::vector<ChancePoint>& points, const std::string& colour,
+                 bool dashed)
+{
+    std::vector<std::pair<double, double>> line;
+    for (const ChancePoint& point : points) {
+        const FairnessFigures& f = point.figures;
+        line.emplace_back(point.x, f.onParChance);
+        svg.line(p.px(point.x), p.py(std::clamp(f.onParChance - f.onParStdError, p.y0, p.y1)), p.px(point.x),
+                 p.py(std::clamp(f.onParChance + f.onParStdError, p.y0, p.y1)), colour, 1.0);
+    }
+    svg.polyline(p, line, colour, 1.8, dashed);
+    for (const auto& [x, y] : line) {
+        svg.dot(p, x, y, 3, colour);
+    }
+}
+
 void writeLevelPlot(const std::string& path, Format format, const std::vector<ChaseState>& states)
 {
     const bool odi = format == Format::odi;
@@ -362,7 +386,7 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
     svg.line(p.left, p.py(0.5), p.left + p.width, p.py(0.5), "#555555", 1);
     const char* colours[] = {"#08519c", "#e6550d"};
     for (int set = 0; set < 2; ++set) {
-        std::vector<std::pair<double, double>> points;
+        std::vector<ChancePoint> points;
         for (double low = from; low < to; low += binWidth) {
             std::vector<const ChaseState*> bin;
             for (const ChaseState& s : states) {
@@ -381,16 +405,9 @@ void writeLevelPlot(const std::string& path, Format format, const std::vector<Ch
                 won.size() + lost.size() < leastMatches) {
                 continue;
             }
-            const FairnessFigures f = fairness(bin, set == 1);
-            const double x = low + binWidth / 2 + (set == 0 ? -1.5 : 1.5) * binWidth / 20;
-            points.emplace_back(x, f.onParChance);
-            svg.line(p.px(x), p.py(std::clamp(f.onParChance - f.onParStdError, p.y0, p.y1)), p.px(x),
-                     p.py(std::clamp(f.onParChance + f.onParStdError, p.y0, p.y1)), colours[set], 1.0);
+            points.push_back({low + binWidth / 2 + (set == 0 ? -1.5 : 1.5) * binWidth / 20, fairness(bin, set == 1)});
         }
-        svg.polyline(p, points, colours[set], 1.8, set == 1);
-        for (const auto& [x, y] : points) {
-            svg.dot(p, x, y, 3, colours[set]);
-        }
+        drawChances(svg, p, points, colours[set], set == 1);
     }
     svg.legend(80, 372, colours[0], "ours (bars: one standard error, clustered by match)");
     svg.legend(380, 372, colours[1], "the 2002 table", true);
@@ -467,7 +484,7 @@ void writeCompetitionPlot(const std::string& path, const std::string& title, con
     const char* colours[] = {"#08519c", "#e6550d"};
     const std::vector<ChaseState>* sets[] = {&pooled, &own};
     for (int set = 0; set < 2; ++set) {
-        std::vector<std::pair<double, double>> points;
+        std::vector<ChancePoint> points;
         for (int year = first; year <= last; ++year) {
             std::vector<const ChaseState*> season;
             std::set<int> matches;
@@ -481,16 +498,9 @@ void writeCompetitionPlot(const std::string& path, const std::string& title, con
             if (matches.size() < 15) {
                 continue;
             }
-            const FairnessFigures f = fairness(season, false);
-            const double x = year + (set == 0 ? -0.08 : 0.08);
-            points.emplace_back(x, f.onParChance);
-            svg.line(p.px(x), p.py(std::clamp(f.onParChance - f.onParStdError, p.y0, p.y1)), p.px(x),
-                     p.py(std::clamp(f.onParChance + f.onParStdError, p.y0, p.y1)), colours[set], 1.0);
+            points.push_back({year + (set == 0 ? -0.08 : 0.08), fairness(season, false)});
         }
-        svg.polyline(p, points, colours[set], 1.8, set == 1);
-        for (const auto& [x, y] : points) {
-            svg.dot(p, x, y, 3, colours[set]);
-        }
+        drawChances(svg, p, points, colours[set], set == 1);
     }
     svg.legend(80, 372, colours[0], "pooled file (bars: one standard error, clustered by match)");
     svg.legend(400, 372, colours[1], "the competition's own file", true);
