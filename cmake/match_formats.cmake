@@ -14,8 +14,6 @@
 #   karvo_<format>_result_overs  20, 5 (team-2's overs for a result)
 #   karvo_<format>_program       karvo50, karvo20 (the program of each format)
 #   karvo_format_calibrations    the calibration files of every format
-#   karvo_shipped_calibration_files  the same, each followed by its women's
-#                                file in women/ (paths below data/)
 #   karvo_programs               the programs of every format
 #   karvo_generated_root         the include root of the generated header
 set(karvo_match_formats "")
@@ -48,14 +46,8 @@ foreach(format IN LISTS karvo_match_formats)
   string(APPEND karvo_format_fact_list "&${format}Facts, ")
 endforeach()
 string(REGEX REPLACE ", $" "" karvo_format_fact_list "${karvo_format_fact_list}")
-# Women's matches score lower, and each format has a women's calibration file
-# too, fitted on them, in a folder women/ beside the men's (the programs'
-# default).
-set(karvo_womens_calibration_folder women)
-set(karvo_shipped_calibration_files "")
-foreach(calibration IN LISTS karvo_format_calibrations)
-  list(APPEND karvo_shipped_calibration_files ${calibration} ${karvo_womens_calibration_folder}/${calibration})
-endforeach()
+# The calibration sets of each format (cmake/calibration_sets.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/calibration_sets.cmake)
 set(karvo_generated_root ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/../curves/match_formats.h.in ${karvo_generated_root}/curves/match_formats.h
                @ONLY)

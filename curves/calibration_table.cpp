@@ -1,10 +1,14 @@
 #include "curves/calibration_table.h"
 
+#include <ios>
+
 #include "ground/free_form_reader.h"
 #include "ground/number_entry.h"
 #include "ground/stop.h"
 
-CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileName)
+namespace {
+
+CalibrationTable readRecords(std::istream& in, const std::string& fileName)
 {
     CalibrationTable table;
     FreeFormReader reader(in);
@@ -23,4 +27,16 @@ CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileN
         reader.finishLine();  // the next record begins on the next line
     }
     return table;
+}
+
+}  // namespace
+
+CalibrationTable readCalibrationTable(std::istream& in, const std::string& fileName)
+{
+    // A file that opens but cannot be read (a folder given for the file).
+    try {
+        return readRecords(in, fileName);
+    } catch (const std::ios_base::failure&) {
+        throw StopProgram("Calibration file " + fileName + " cannot be read; the program stops.");
+    }
 }

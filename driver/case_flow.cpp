@@ -1,7 +1,6 @@
 #include "driver/case_flow.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "driver/calibration_search.h"
 #include "driver/console_questions.h"
 #include "driver/par_tables.h"
+#include "driver/program_options.h"
 #include "driver/standard_streams.h"
 #include "ground/stop.h"
 
@@ -24,7 +24,7 @@ struct CaseContext {
     Console& console;
     ParScoreFiles& files;
     CalibrationStore& calibration;
-    Players players;
+    std::string calibrationLine;  // the title screen's line naming the calibration
     ScoringCurves curves{};
     ParScoreGrid grid{};
 };
@@ -59,7 +59,7 @@ bool runOneCase(CaseContext& context)
     CaseSoFar game(
         context.format.facts, [&context]() -> const CalibrationTable& { return context.calibration.table(); },
         context.curves, context.grid);
-    ConsoleQuestions questions(console, context.format, context.files, context.players);
+    ConsoleQuestions questions(console, context.format, context.files, context.calibrationLine);
     walkCase(game, questions);
 
     showClosing(console);
@@ -69,9 +69,9 @@ bool runOneCase(CaseContext& context)
 }  // namespace
 
 int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, CalibrationStore& calibration,
-             std::ostream& errors, Players players)
+             std::ostream& errors, std::string_view calibrationLine)
 {
-    CaseContext context{format, console, files, calibration, players};
+    CaseContext context{format, console, files, calibration, std::string(calibrationLine)};
     try {
         while (runOneCase(context)) {
         }
@@ -82,89 +82,30 @@ int runCases(const MatchFormat& format, Console& console, ParScoreFiles& files, 
     return 0;
 }
 
-namespace {
-
-// The program's options, one row each: what the usage says of it, and the
-// calibration it chooses (none for --help).
-struct ProgramOption {
-    std::string_view name;
-    std::string_view help;
-    std::optional<Players> players;
-};
-
-constexpr ProgramOption programOptions[] = {
-    {"--women", "the calibration fitted on women's matches", Players::women},
-    {"--men", "the default: the calibration fitted on men's matches", Players::men},
-    {"--help", "show this text and stop", std::nullopt},
-};
-
-// The options' names, as in "--women, --men and --help", or as in
-// "--women | --men" for those that choose a calibration.
-std::string optionNames(bool calibrations)
-{
-    std::vector<std::string_view> names;
-    for (const ProgramOption& option : programOptions)
-        if (!calibrations || option.players) names.push_back(option.name);
-    std::string joined;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) joined += calibrations ? " | " : i + 1 == names.size() ? " and " : ", ";
-        joined += names[i];
-    }
-    return joined;
-}
-
-void showUsage(std::ostream& out, const std::string& program, const MatchFormat& format)
-{
-    out << "Usage: " << program << " [" << optionNames(true) << "]\n"
-        << "Revised targets and par scores for interrupted " << format.facts.maxOvers
-        << "-over matches, asked at the console.\n";
-    for (const ProgramOption& option : programOptions) {
-        out << "  " << option.name << std::string(10 - option.name.size(), ' ') << option.help;
-        if (option.players)
-            out << " (calibration file " << calibrationFileFor(format.facts.calibrationFileName, *option.players)
-                << ")";
-        out << "\n";
-    }
-}
-
-}  // namespace
-
 int runProgram(const MatchFormat& format, int argc, const char* const* argv)
 {
     const std::string programName = "karvo" + std::to_string(format.facts.maxOvers);
-    const ProgramOption* chosen = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const ProgramOption* option = nullptr;
-        for (const ProgramOption& known : programOptions)
-            if (known.name == argument) option = &known;
-        if (!option) {
-            std::cerr << programName << ": unknown option \"" << argument << "\"; the options are "
-                      << optionNames(false) << " (" << programName << " --help tells them)." << std::endl;
-            return 2;
-        }
-        if (!option->players) {
-            showUsage(std::cout, programName, format);
-            std::cout.flush();
-            return std::cout ? 0 : 1;
-        }
-        if (chosen && chosen->players != option->players) {
-            std::cerr << programName << ": " << chosen->name << " and " << option->name
-                      << " cannot both be given; choose the calibration of one." << std::endl;
-            return 2;
-        }
-        chosen = option;
+    const ProgramArguments arguments =
+        readProgramArguments(programName, format.facts, std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!arguments.refusal.empty()) {
+        std::cerr << arguments.refusal << std::endl;
+        return 2;
     }
-    const Players players = chosen ? *chosen->players : Players::men;
+    if (arguments.help) {
+        std::cout << programUsage(programName, format.facts);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
     settleStandardStreams();
     Console console(std::cin, std::cout);
     console.answersTypedAtTerminal(standardInputIsTerminal());
     DiskParScoreFiles files;
-    CalibrationStore calibration([&format, players, program = runningProgram()] {
-        const std::string name = calibrationFileFor(format.facts.calibrationFileName, players);
-        return loadCalibrationFile(chooseCalibrationFile(name, calibrationCandidates(name, program)));
+    const CalibrationChoice& chosen = arguments.calibration;
+    CalibrationStore calibration([&chosen, program = runningProgram()] {
+        if (chosen.byPath) return loadCalibrationFile(chosen.file);
+        return loadCalibrationFile(chooseCalibrationFile(chosen.file, calibrationCandidates(chosen.file, program)));
     });
-    const int status = runCases(format, console, files, calibration, std::cerr, players);
+    const int status = runCases(format, console, files, calibration, std::cerr, chosen.titleLine);
     // Output is flushed and checked before every read; this covers what
     // is left after the last one.
     std::cout.flush();

@@ -16,7 +16,7 @@ constexpr std::string_view yesNoComplaintLines = "    Incorrect selection, Pleas
 
 void ConsoleQuestions::titleScreen()
 {
-    showTitleScreen(console_, format_, players_);
+    showTitleScreen(console_, format_, calibrationLine_);
 }
 
 std::int32_t ConsoleQuestions::oversEach()

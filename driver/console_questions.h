@@ -4,16 +4,19 @@
 // questions of team-1's stoppages are in first_innings/casec_questions.cpp,
 // those of the chase's in second_innings/caseb_questions.cpp.
 
+#include <string>
+#include <utility>
+
 #include "case_core/case_questions.h"
 #include "driver/console.h"
 #include "driver/match_format.h"
 #include "driver/par_files.h"
-#include "driver/players.h"
 
 class ConsoleQuestions : public CaseQuestions {
 public:
-    ConsoleQuestions(Console& console, const MatchFormat& format, ParScoreFiles& files, Players players)
-        : console_(console), format_(format), files_(files), players_(players)
+    ConsoleQuestions(Console& console, const MatchFormat& format, ParScoreFiles& files,
+                     std::string calibrationLine = "")
+        : console_(console), format_(format), files_(files), calibrationLine_(std::move(calibrationLine))
     {
     }
 
@@ -55,5 +58,5 @@ private:
     Console& console_;
     const MatchFormat& format_;
     ParScoreFiles& files_;
-    Players players_;
+    std::string calibrationLine_;  // the title screen's line naming the calibration
 };

@@ -1,6 +1,6 @@
 #include "driver/title_screen.h"
 
-void showTitleScreen(Console& console, const MatchFormat& format, Players players)
+void showTitleScreen(Console& console, const MatchFormat& format, std::string_view calibrationLine)
 {
     console.spacerLine();
     console.writeTextLine("                    ***** WELCOME *****");
@@ -10,7 +10,7 @@ void showTitleScreen(Console& console, const MatchFormat& format, Players player
     console.writeTextLine("        ---------------------------------------------");
     console.writeTextLine("        Scoring curves fitted to ball-by-ball records");
     console.writeTextLine("        of real matches from Cricsheet (cricsheet.org)");
-    if (players == Players::women) console.writeTextLine(womensTitleLine(format.facts.calibrationFileName));
+    if (!calibrationLine.empty()) console.writeTextLine(calibrationLine);
     console.spacerLine();
     console.writeTextLine("        Match data: Open Data Commons Attribution");
     console.writeTextLine("        Licence (ODC-By 1.0)");

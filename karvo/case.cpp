@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "case_core/case_check.h"
@@ -30,22 +35,45 @@ const FormatFacts* formatOf(Format format)
     return nullptr;
 }
 
-// The shipped calibrations of every format, the men's and the women's, read
-// once.
-const CalibrationTable& shippedTable(const FormatFacts& format, Players players)
+// The shipped calibration of every set for every format, each read once,
+// by its file's name below the data folder.
+const CalibrationTable& shippedTable(const std::string& fileName)
 {
-    static const std::vector<CalibrationTable> tables = [] {
-        std::vector<CalibrationTable> read;
+    static const std::map<std::string, CalibrationTable, std::less<>> tables = [] {
+        std::map<std::string, CalibrationTable, std::less<>> read;
         for (const FormatFacts* described : formatFactsList)
-            for (const ::Players whose : {::Players::men, ::Players::women}) {
-                const std::string name = calibrationFileFor(described->calibrationFileName, whose);
-                std::istringstream in{std::string(shippedCalibration(name))};
-                read.push_back(readCalibrationTable(in, name));
-            }
+            for (const ShippedCalibrationSet& set : calibrationSets)
+                if (hasFileFor(set, *described)) {
+                    const std::string name = calibrationFileOf(set, *described);
+                    std::istringstream in{std::string(shippedCalibration(name))};
+                    read.emplace(name, readCalibrationTable(in, name));
+                }
         return read;
     }();
-    const auto at = std::find(std::begin(formatFactsList), std::end(formatFactsList), &format);
-    return tables[static_cast<std::size_t>(at - std::begin(formatFactsList)) * 2 + (players == Players::women ? 1 : 0)];
+    return tables.at(fileName);
+}
+
+// The calibration `match` names: the table, read into `fromFile` when it is
+// a file's, or why it cannot be had.
+std::variant<const CalibrationTable*, Refusal> calibrationOf(const Case& match, const FormatFacts& format,
+                                                             CalibrationTable& fromFile)
+{
+    if (!match.calibrationFile.empty()) {
+        if (match.players != defaultCalibrationSet().name)
+            return Refusal{"calibrationFile",
+                           "cannot be given with players \"" + match.players + "\"; choose the calibration of one", ""};
+        std::ifstream in(match.calibrationFile);
+        if (!in) return Refusal{"calibrationFile", "Cannot open the calibration file " + match.calibrationFile, ""};
+        try {
+            fromFile = readCalibrationTable(in, match.calibrationFile);
+        } catch (const StopProgram& stop) {
+            return Refusal{"calibrationFile", stop.what(), ""};
+        }
+        return &fromFile;
+    }
+    if (const std::string why = calibrationSetRefusal(match.players, format); !why.empty())
+        return Refusal{"players", why, ""};
+    return &shippedTable(calibrationFileOf(*calibrationSetNamed(match.players), format));
 }
 
 Refusal unknownFormat()
@@ -55,11 +83,21 @@ Refusal unknownFormat()
 
 }  // namespace
 
+std::vector<std::string> calibrationSetNames()
+{
+    std::vector<std::string> names;
+    for (const ShippedCalibrationSet& set : calibrationSets) names.emplace_back(set.name);
+    return names;
+}
+
 Answer computeCase(const Case& match)
 {
     const FormatFacts* format = formatOf(match.format);
     if (format == nullptr) return unknownFormat();
-    return computeOutcome(match, *format, shippedTable(*format, match.players));
+    CalibrationTable fromFile;
+    const auto calibration = calibrationOf(match, *format, fromFile);
+    if (const auto* refusal = std::get_if<Refusal>(&calibration)) return *refusal;
+    return computeOutcome(match, *format, *std::get<const CalibrationTable*>(calibration));
 }
 
 Answer computeCase(const Case& match, std::string_view calibrationText)
@@ -90,7 +128,11 @@ TypedCase typedCase(const Case& match)
 {
     TypedCase typed;
     const FormatFacts* format = formatOf(match.format);
-    if (format != nullptr) computeOutcome(match, *format, shippedTable(*format, match.players), &typed.lines);
+    if (format == nullptr) return typed;
+    CalibrationTable fromFile;
+    const auto calibration = calibrationOf(match, *format, fromFile);
+    if (const auto* const* table = std::get_if<const CalibrationTable*>(&calibration))
+        computeOutcome(match, *format, **table, &typed.lines);
     return typed;
 }
 
@@ -105,8 +147,12 @@ std::string consoleAnswers(const Case& match)
 {
     const FormatFacts* format = formatOf(match.format);
     if (format == nullptr) return {};
+    CalibrationTable fromFile;
+    const auto calibration = calibrationOf(match, *format, fromFile);
+    const auto* const* table = std::get_if<const CalibrationTable*>(&calibration);
+    if (table == nullptr) return {};
     TypedAnswers typed;
-    const Answer answer = computeOutcome(match, *format, shippedTable(*format, match.players), &typed);
+    const Answer answer = computeOutcome(match, *format, **table, &typed);
     if (!std::holds_alternative<Outcome>(answer)) return {};
     return joinedLines(typed);
 }

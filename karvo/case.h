@@ -59,13 +59,17 @@ struct Team2Stoppage {
 
 enum class Format { odi = 50, t20 = 20 };
 
-// Whose matches the calibration is fitted on: women's matches score lower
-// than men's, and have calibration files of their own.
-enum class Players { men, women };
+// The calibration sets the programs ship, by name ("men", the default, and
+// "women": women's matches score lower than men's, and have calibration files
+// of their own), in the order they are listed.
+std::vector<std::string> calibrationSetNames();
 
 struct Case {
     Format format = Format::odi;
-    Players players = Players::men;             // the calibration files used
+    std::string players = "men";  // the calibration set used, by name
+    // The calibration file read instead of a shipped one, by its path; "" for
+    // the set `players` names, which must then be the default.
+    std::string calibrationFile;
     std::int32_t oversEach = 0;                 // 1 to the format's 50 or 20
     std::vector<Team1Stoppage> team1Stoppages;  // at most 32
     float team1Runs = 0.0f;                     // runs made in the scheduled quota
@@ -140,15 +144,20 @@ struct Refusal {
 
 using Answer = std::variant<Outcome, Refusal>;
 
-// Computes a case with the calibration the programs ship with.
+// Computes a case with the calibration it names: the file at its
+// calibrationFile, else the shipped set its players name. A set without a
+// file for the case's format, or a file that cannot be read or is not a
+// calibration, is refused by the entry's name ("players", "calibrationFile").
 Answer computeCase(const Case& match);
-// The same with a calibration file's text (a 600-record D502014 or D202014).
+// The same with a calibration file's text (a 600-record D502014 or D202014),
+// which stands in for whatever calibration the case names.
 Answer computeCase(const Case& match, std::string_view calibrationText);
 
 // The lines an official would type at the console for the case, each ending
 // in a line end (the title screen's Enter first, team-2's score last when the
 // programs ask for it), without the answer to the question for another case.
-// A women's case is typed to a program started with --women. Empty for a
+// A women's case is typed to a program started with --women, a case with a
+// calibrationFile to one started with --calibration. Empty for a
 // case computeCase refuses. The lines are noted down as the case is computed
 // from its entries; nothing is computed from them.
 std::string consoleAnswers(const Case& match);
@@ -170,7 +179,8 @@ struct PartialTeam2Stoppage {
 
 struct PartialCase {
     Format format = Format::odi;
-    Players players = Players::men;
+    std::string players = "men";
+    std::string calibrationFile;
     std::optional<std::int32_t> oversEach;
     std::vector<PartialTeam1Stoppage> team1Stoppages;
     std::optional<float> team1Runs;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <variant>
 
+#include "curves/calibration_files.h"
 #include "karvo/case.h"
 #include "karvo/case_answers.h"
 #include "karvo/shipped_calibrations.h"
@@ -681,11 +682,11 @@ TEST(FiguresAtTheBound, AreMarkedAsCut)
 TEST(WomensCases, AreComputedOnTheWomensCalibrationAsTheProgramsDoWithWomen)
 {
     Case women = odiCase(50, 221.0f);
-    women.players = karvo::Players::women;
+    women.players = "women";
     women.team1Stoppages = {{{30, 0}, 4, {30, 0}}};
     women.team2Stoppages = {{{15, 0}, 3, Overs{25, 0}, 0}};
     Case men = women;
-    men.players = karvo::Players::men;
+    men.players = "men";
 
     const karvo::Answer womensAnswer = karvo::computeCase(women);
     const karvo::Answer onTheWomensText =
@@ -708,4 +709,49 @@ TEST(WomensCases, AreComputedOnTheWomensCalibrationAsTheProgramsDoWithWomen)
     addFigures(computed, womens);
     expectSameFigures(readShown(folder.shown()), computed);
     EXPECT_EQ(contentOf(folder.work / "PARBALL"), womens.parBall);
+}
+
+// A case names its calibration set from the programs' list, the default
+// when it names none, or a calibration file by its path, computed as the
+// file's text is; a file that cannot be read, or a file with another set, is
+// refused by the entry's name.
+TEST(CaseCalibration, ASetFromTheListOrAFileByItsPath)
+{
+    std::vector<std::string> listed;
+    for (const ShippedCalibrationSet& set : calibrationSets) listed.emplace_back(set.name);
+    EXPECT_EQ(karvo::calibrationSetNames(), listed);
+    EXPECT_EQ(Case{}.players, defaultCalibrationSet().name);
+
+    const ScratchFolder folder("case_value/calibration_file", {});
+    const std::string womensText(karvo::shippedCalibration("women/D502014"));
+    write(folder.work / "curves", womensText);
+    write(folder.work / "short", womensText.substr(0, 3000));
+    Case match = odiCase(50, 221.0f);
+    match.team2Stoppages = {{{15, 0}, 3, Overs{25, 0}, 0}};
+    match.calibrationFile = (folder.work / "curves").string();
+    EXPECT_EQ(outcomeOf(karvo::computeCase(match)).parBall, outcomeOf(karvo::computeCase(match, womensText)).parBall);
+
+    struct Row {
+        const char* name;
+        std::string players;
+        std::string file;
+        std::string entry;
+        std::string reason;  // how it begins
+    } const refused[] = {
+        {"an unknown set", "girls", "", "players", "must be \"men\" or \"women\""},
+        {"a set and a file", "women", "curves", "calibrationFile", "cannot be given with players \"women\""},
+        {"a missing file", "men", "missing", "calibrationFile", "Cannot open the calibration file "},
+        {"a short file", "men", "short", "calibrationFile", "Calibration file "},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        match.players = row.players;
+        match.calibrationFile = row.file.empty() ? "" : (folder.work / row.file).string();
+        const karvo::Answer answer = karvo::computeCase(match);
+        const auto* refusal = std::get_if<karvo::Refusal>(&answer);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->entry, row.entry);
+        EXPECT_EQ(refusal->reason.rfind(row.reason, 0), 0u) << refusal->reason;
+        EXPECT_EQ(karvo::consoleAnswers(match), "");
+    }
 }

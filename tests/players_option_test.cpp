@@ -74,10 +74,11 @@ TEST(PlayersOption, HelpShowsTheUsageAndTheCalibrationsConflictingIsRefused)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(scratch.shown(),
-              "Usage: karvo50 [--women | --men]\n"
+              "Usage: karvo50 [--women | --men | --calibration PATH]\n"
               "Revised targets and par scores for interrupted 50-over matches, asked at the console.\n"
               "  --women   the calibration fitted on women's matches (calibration file women/D502014)\n"
               "  --men     the default: the calibration fitted on men's matches (calibration file D502014)\n"
+              "  --calibration PATH the calibration file at PATH instead of a shipped one\n"
               "  --help    show this text and stop\n");
 
     struct Case {
@@ -104,6 +105,35 @@ TEST(PlayersOption, HelpShowsTheUsageAndTheCalibrationsConflictingIsRefused)
     }
     // The same option twice is no clash.
     EXPECT_EQ(scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--women", "--women"}).status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A calibration file given by its path is read as given, never looked for;
+// one that is missing or short stops the program at its first figure with
+// the message naming it, as a shipped one does.
+TEST(CalibrationByPath, AFileThatCannotBeReadStopsNamingIt)
+{
+    const ScratchFolder scratch = womensOnly("by_path");
+    write(scratch.work / "short", calibrationText(smoothTable()).substr(0, 2000));
+    struct Row {
+        const char* path;
+        std::string message;
+    } const rows[] = {
+        {"missing", "Cannot open the calibration file missing; the program stops.\n"},
+        {"short", "Calibration file short ends at record "},
+        {"women", "Calibration file women cannot be read; the program stops.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const ProgramRun run = scratch.run(odi, "\n50\nn\n250\nn\nn\nn\n", {"--calibration", row.path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors.rfind(row.message, 0), 0u) << run.errors;
+        EXPECT_NE(scratch.shown().find(std::string("         with the calibration file ") + row.path + "\n"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

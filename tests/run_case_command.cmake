@@ -2,9 +2,13 @@
 # <name>.json or .jsonl is the input, <name>.args the options (one a line),
 # <name>.out and <name>.status what it must write and return, and, where
 # they exist, <name>.stderr and the PARBALL and PAROVER it must leave
-# (<name>.stale, where it exists, is put in both files first).
+# (<name>.stale, where it exists, is put in both files first). A case that
+# reads a calibration file by its path has <name>.calibration, naming a
+# shipped file below data/ (D502014, women/D202014): a copy of it is put at
+# given/curves in the scratch folder, where the case or its options name it.
 #
 #   -DCOMMAND=<karvo-case> -DCASE=<folder>/<name> -DINPUT=<input file> -DWORK=<scratch folder>
+#   -DDATA=<the repository's data/>
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -14,6 +18,11 @@ file(MAKE_DIRECTORY ${WORK})
 if(EXISTS ${CASE}.stale)
   file(COPY_FILE ${CASE}.stale ${WORK}/PARBALL)
   file(COPY_FILE ${CASE}.stale ${WORK}/PAROVER)
+endif()
+if(EXISTS ${CASE}.calibration)
+  file(STRINGS ${CASE}.calibration shipped)
+  file(MAKE_DIRECTORY ${WORK}/given)
+  file(COPY_FILE ${DATA}/${shipped} ${WORK}/given/curves)
 endif()
 set(args "")
 if(EXISTS ${CASE}.args)

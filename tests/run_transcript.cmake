@@ -4,7 +4,9 @@
 # must exist: a case whose program writes no par file expects an empty one
 # (the files are created when the first case begins). In standard error the
 # scratch folder is written <scratch>, since messages name files by their
-# full path.
+# full path. A case run with arguments has them in <name>.args, one a line;
+# its fixture is put at elsewhere/curves instead, and the program runs alone,
+# so that it reads only the file its arguments name.
 #
 #   cmake -DPROGRAM=... -DCALIBRATION_NAME=D502014 -DCALIBRATION=... \
 #         -DCASE=<folder>/<name> -DWORK=<scratch> -P run_transcript.cmake
@@ -14,7 +16,14 @@
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-if(CALIBRATION)
+set(arguments "")
+if(EXISTS "${CASE}.args")
+  file(STRINGS "${CASE}.args" arguments)
+endif()
+if(CALIBRATION AND arguments)
+  configure_file("${CALIBRATION}" "${WORK}/elsewhere/curves" COPYONLY)
+endif()
+if(CALIBRATION AND NOT arguments)
   configure_file("${CALIBRATION}" "${WORK}/${CALIBRATION_NAME}" COPYONLY)
 else()
   # Without a file in the folder the program would read the shipped one laid
@@ -24,7 +33,7 @@ else()
   set(PROGRAM "${WORK}/alone/${programName}")
 endif()
 
-execute_process(COMMAND "${PROGRAM}"
+execute_process(COMMAND "${PROGRAM}" ${arguments}
   WORKING_DIRECTORY "${WORK}"
   INPUT_FILE "${CASE}.in"
   OUTPUT_FILE "${WORK}/stdout"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "curves/calibration_files.h"
 #include "curves/match_formats.h"
 
 namespace {
@@ -301,18 +302,22 @@ karvo::PartialCase readCase(const json& value, bool partial)
         return partial ? optionalEntry(object, key) : &required(object, key, entry);
     };
     expectObject(value, "",
-                 {"format", "players", "oversEach", "team1Stoppages", "team1Runs", "team2Overs", "team2Stoppages",
-                  "team2Score"});
+                 {"format", "players", "calibrationFile", "oversEach", "team1Stoppages", "team1Runs", "team2Overs",
+                  "team2Stoppages", "team2Score"});
     karvo::PartialCase match;
     const std::int32_t format = wholeNumber(required(value, "format", ""), "format");
     if (!describedFormat(format)) fault("format", "must be 50 (ODI) or 20 (T20)");
     match.format = static_cast<karvo::Format>(format);
-    // The men's calibration unless the women's is asked for.
+    // The default calibration set unless another is asked for, by name.
     if (const json* players = optionalEntry(value, "players")) {
-        if (*players == "women")
-            match.players = karvo::Players::women;
-        else if (*players != "men")
-            fault("players", "must be \"men\" or \"women\"");
+        if (!players->is_string() || !calibrationSetNamed(players->get<std::string>()))
+            fault("players", calibrationSetNameRule());
+        match.players = players->get<std::string>();
+    }
+    if (const json* file = optionalEntry(value, "calibrationFile")) {
+        if (!file->is_string() || file->get<std::string>().empty())
+            fault("calibrationFile", "must be the path of a calibration file");
+        match.calibrationFile = file->get<std::string>();
     }
     if (const json* overs = entryOf(value, "oversEach", "")) match.oversEach = wholeNumber(*overs, "oversEach");
 
@@ -367,6 +372,7 @@ karvo::Case caseFromJson(const json& value)
     karvo::Case match;
     match.format = read.format;
     match.players = read.players;
+    match.calibrationFile = read.calibrationFile;
     match.oversEach = *read.oversEach;
     for (const karvo::PartialTeam1Stoppage& stop : read.team1Stoppages)
         match.team1Stoppages.push_back({*stop.at, *stop.wickets, *stop.cutTo});

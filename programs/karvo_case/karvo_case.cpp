@@ -1,8 +1,8 @@
 // karvo-case: a case as JSON in, its outcome as JSON out, for scripts and
 // batches (docs/case-format.md).
 //
-//   karvo-case [--no-par-tables] [--par-files | --par-folder DIR] [CASE.json]
-//   karvo-case --lines [--no-par-tables] [IN.jsonl]
+//   karvo-case [--no-par-tables] [--calibration PATH] [--par-files | --par-folder DIR] [CASE.json]
+//   karvo-case --lines [--no-par-tables] [--calibration PATH] [IN.jsonl]
 //
 // Exit status: 0 every case computed; 1 a case refused (its error object
 // written in its place); 2 a wrong command line, an input that cannot be
@@ -34,9 +34,10 @@ constexpr int parFilesFault = 3;
 constexpr const char* workingDirectory = ".";
 
 constexpr std::string_view usage =
-    "usage: karvo-case [--no-par-tables] [--par-files | --par-folder DIR] [CASE.json]\n"
-    "       karvo-case --lines [--no-par-tables] [CASES.jsonl]\n"
+    "usage: karvo-case [--no-par-tables] [--calibration PATH] [--par-files | --par-folder DIR] [CASE.json]\n"
+    "       karvo-case --lines [--no-par-tables] [--calibration PATH] [CASES.jsonl]\n"
     "Reads a case as JSON (from the file, else standard input) and writes its outcome as JSON.\n"
+    "  --calibration PATH  read the calibration file at PATH for every case that names none\n"
     "  --par-files       also write PARBALL and PAROVER into the working directory\n"
     "  --par-folder DIR  also write PARBALL and PAROVER into DIR\n"
     "  --lines           one case per line in, one outcome or error per line out\n"
@@ -48,6 +49,7 @@ struct Options {
     bool parTables = true;
     std::optional<std::string> parFolder;
     std::optional<std::string> input;
+    std::string calibrationFile;  // for the cases that name none
 };
 
 std::optional<Options> readOptions(int argc, char** argv)
@@ -61,6 +63,8 @@ std::optional<Options> readOptions(int argc, char** argv)
             options.parTables = false;
         } else if (arg == "--par-files") {
             options.parFolder.emplace(workingDirectory);
+        } else if (arg == "--calibration" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            options.calibrationFile = argv[++i];
         } else if (arg == "--par-folder" && i + 1 < argc) {
             options.parFolder.emplace(argv[++i]);
         } else if (arg == "--help" || arg == "-h") {
@@ -85,7 +89,9 @@ std::pair<nlohmann::ordered_json, int> computeOne(std::string_view text, const O
     auto read = caseFromText(text);
     if (const auto* error = std::get_if<JsonEntryError>(&read))
         return {errorToJson(*error), isTextError(*error) && !options.lines ? usageFault : refused};
-    const karvo::Answer answer = karvo::computeCase(std::get<karvo::Case>(read));
+    karvo::Case& match = std::get<karvo::Case>(read);
+    if (match.calibrationFile.empty()) match.calibrationFile = options.calibrationFile;
+    const karvo::Answer answer = karvo::computeCase(match);
     if (const auto* refusal = std::get_if<karvo::Refusal>(&answer))
         return {errorToJson(refusal->entry, refusal->reason, refusal->consoleRule), refused};
     const auto& outcome = std::get<karvo::Outcome>(answer);

@@ -1,6 +1,7 @@
 // Writes the JSON schema of karvo-case's cases and outcomes
 // (docs/case.schema.json) from its template, every limit in it taken from the
-// rule that owns it: the formats and their overs, the fewest overs each side,
+// rule that owns it: the formats and their overs, the calibration sets the
+// programs ship, the fewest overs each side,
 // the most wickets at a stoppage, the most stoppages in team-1's innings, the
 // wicket columns of a par table and the ranges of the programs' numbers. A
 // placeholder of the template, "@name@", stands for one of them; one left
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "case_core/entry_rules.h"
+#include "curves/calibration_files.h"
 #include "curves/match_formats.h"
 #include "curves/scoring_curves.h"
 #include "first_innings/first_innings_target.h"
@@ -84,7 +86,19 @@ Placeholders placeholders(const std::vector<std::string>& programs)
         }
     }
 
+    // The calibration sets by name, null standing for the default; each with
+    // what it is fitted on.
+    Json setNames = Json::array();
+    std::vector<std::string> setsDescribed;
+    for (const ShippedCalibrationSet& set : calibrationSets) {
+        setNames.push_back(set.name);
+        setsDescribed.push_back("\"" + std::string(set.name) + "\" (" + std::string(set.fittedOn) +
+                                (&set == &defaultCalibrationSet() ? "; the default, as when absent or null)" : ")"));
+    }
+    setNames.push_back(nullptr);
+
     Placeholders p;
+    p.values["calibrationSetNames"] = setNames;
     p.values["int32Min"] = std::numeric_limits<std::int32_t>::min();
     p.values["int32Max"] = std::numeric_limits<std::int32_t>::max();
     // Team-1's runs are read in single precision.
@@ -103,6 +117,7 @@ Placeholders placeholders(const std::vector<std::string>& programs)
         {"formatOversAlternatives", alternatives(overs, " or ")},
         {"formatList", alternatives(described, ", ")},
         {"programs", alternatives(programs, " and ")},
+        {"calibrationSetList", alternatives(setsDescribed, " or ")},
     };
     return p;
 }

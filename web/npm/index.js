@@ -42,12 +42,14 @@ function caseText(match) {
 // { error: { entry, reason, consoleRule?, line?, column? } } for a case the
 // programs would refuse, an entry that is missing, misspelt or of the wrong
 // kind, or text that is not JSON. `{ parTables: false }` leaves the par
-// tables and the files' text out of the outcome.
+// tables and the files' text out of the outcome; `{ calibrationText }`
+// computes with that calibration file's text instead of the one the case
+// names.
 export async function computeCase(match, options = {}) {
   const { text, error } = caseText(match);
   if (error) return { error };
   const module = await loadEngine();
-  return JSON.parse(module.computeCaseJson(text, options.parTables !== false));
+  return JSON.parse(module.computeCaseJson(text, options.parTables !== false, options.calibrationText ?? ''));
 }
 
 // Every rule of the programs that the entries of a case so far break (an

@@ -1,8 +1,9 @@
 // What the npm module sees of the library: a case as JSON text in, its
 // outcome (or the error object naming the entry) as JSON text out, in the
 // format karvo-case reads and writes (docs/case.schema.json), with the
-// calibration files built in. The text is turned into objects on the
-// JavaScript side (web/npm/index.js).
+// calibration files built in, or a calibration file's text given with the
+// case. The text is turned into objects on the JavaScript side
+// (web/npm/index.js).
 #include <emscripten/bind.h>
 #include <string>
 
@@ -10,9 +11,13 @@
 
 namespace {
 
-std::string computeCaseJson(const std::string& text, bool parTables)
+// `calibrationText`: a calibration file's text, or "" for the calibration
+// the case names.
+std::string computeCaseJson(const std::string& text, bool parTables, const std::string& calibrationText)
 {
-    return answerAsJson(text, parTables, [](const karvo::Case& match) { return karvo::computeCase(match); });
+    return answerAsJson(text, parTables, [&calibrationText](const karvo::Case& match) {
+        return calibrationText.empty() ? karvo::computeCase(match) : karvo::computeCase(match, calibrationText);
+    });
 }
 
 }  // namespace

@@ -14,12 +14,19 @@ assert.ok(cases, 'KARVO_CASE_COMMAND_CASES names the folder of karvo-case cases'
 const read = (name) => readFileSync(join(cases, name), 'utf8');
 
 // The options a case is run with (one a line); null for a case whose input
-// is not read from standard input.
+// is not read from standard input. A case that karvo-case computes with a
+// calibration file by its path (<name>.calibration names the shipped file
+// copied there) is given that file's text as calibrationText.
 function optionsOf(name) {
   const path = join(cases, `${name}.args`);
   const args = existsSync(path) ? readFileSync(path, 'utf8').split('\n').filter((arg) => arg !== '') : [];
   if (args.some((arg) => !arg.startsWith('-'))) return null;
-  return args.includes('--no-par-tables') ? { parTables: false } : {};
+  const options = args.includes('--no-par-tables') ? { parTables: false } : {};
+  const calibration = join(cases, `${name}.calibration`);
+  if (existsSync(calibration)) {
+    options.calibrationText = readFileSync(join(cases, '..', '..', 'data', read(`${name}.calibration`).trim()), 'utf8');
+  }
+  return options;
 }
 
 // The single cases whose input is JSON (not_json's is not, and an object
@@ -50,6 +57,17 @@ for (const name of singleCases) {
     }
   });
 }
+
+test('calibrationText stands in for the calibration a case names', async () => {
+  const match = { format: 20, oversEach: 20, team1Runs: 130 };
+  const womensText = readFileSync(join(cases, '..', '..', 'data', 'women', 'D202014'), 'utf8');
+  const womens = await computeCase({ ...match, players: 'women' });
+  assert.deepEqual(await computeCase(match, { calibrationText: womensText }), womens);
+  assert.notDeepEqual(await computeCase(match), womens);
+  const short = await computeCase(match, { calibrationText: womensText.slice(0, 3000) });
+  assert.equal(short.error.entry, 'calibration');
+  assert.match(short.error.reason, /^Calibration file D202014 ends at record/);
+});
 
 test('a season of cases, one by one, as karvo-case --lines writes them', async () => {
   const inputs = read('season.jsonl').split('\n').map((line, index) => [line, index + 1]);

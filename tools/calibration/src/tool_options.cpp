@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "curves/calibration_files.h"
 #include "curves/match_formats.h"
 
 const char* const usageText =
@@ -335,7 +336,7 @@ ToolOptions forPlayers(ToolOptions options, const ToolOptions& defaults)
         // the programs read the women's files from.
         if (*folder == *byDefault) {
             *folder += '/';
-            *folder += womensCalibrationFolder;
+            *folder += calibrationSetNamed("women")->folder;
         }
     }
     // The women's later seasons: fewer matches were played before 2022.
