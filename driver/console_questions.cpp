@@ -103,26 +103,39 @@ void ConsoleQuestions::taken(Entry entry)
     if (entry == Entry::team2Overs) console_.spacerLine();
 }
 
+void ConsoleQuestions::markCalibration()
+{
+    if (!calibrationLine_.empty()) console_.lineBreak().text(calibrationLine_);
+}
+
 void ConsoleQuestions::targetSet(const karvo::Target& target)
 {
     switch (target.step) {
     case karvo::TargetStep::uninterrupted:
         console_.spacerLine();
         console_.spacerLine();
-        console_.lineBreak().text(target.shown).lineBreak(3).endLine();
+        console_.lineBreak().text(target.shown);
+        markCalibration();
+        console_.lineBreak(3).endLine();
         return;
     case karvo::TargetStep::firstInnings:
         for (int line = 0; line < 3; ++line) console_.spacerLine();
-        console_.text(target.shown).endLine();
+        console_.text(target.shown);
+        markCalibration();
+        console_.endLine();
         console_.spacerLine();
         console_.spacerLine();
         return;
     case karvo::TargetStep::betweenInnings:
-        console_.lineBreak().text(target.shown).lineBreak(3).endLine();
+        console_.lineBreak().text(target.shown);
+        markCalibration();
+        console_.lineBreak(3).endLine();
         return;
     case karvo::TargetStep::chase:
         console_.spacerLine();
-        console_.text(target.shown).endLine();
+        console_.text(target.shown);
+        markCalibration();
+        console_.endLine();
         console_.text(" ").endLine();
         return;
     }

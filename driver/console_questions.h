@@ -55,6 +55,11 @@ public:
     void resultDeclared(const karvo::Result& result) override;
 
 private:
+    // Under every target and result worked on other curves than the men's,
+    // the title screen's line again, so that a figure read later from a
+    // transcript says whose curves made it.
+    void markCalibration();
+
     Console& console_;
     const MatchFormat& format_;
     ParScoreFiles& files_;

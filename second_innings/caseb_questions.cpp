@@ -86,5 +86,7 @@ std::int64_t ConsoleQuestions::team2Score()
 void ConsoleQuestions::resultDeclared(const karvo::Result& result)
 {
     console_.spacerLine();
-    console_.text(result.shown).endLine();
+    console_.text(result.shown);
+    markCalibration();
+    console_.endLine();
 }

@@ -36,6 +36,29 @@ TEST(PlayersOption, WomenReadTheirOwnFileAndTheTitleScreenSaysSo)
     EXPECT_NE(shown.find("251"), std::string::npos);
 }
 
+// A women's figure read later from a transcript says whose curves made it:
+// the title screen's line stands under every target and the result too.
+TEST(PlayersOption, EveryWomensTargetAndResultSaysWhoseCurvesMadeIt)
+{
+    const ScratchFolder scratch = womensOnly("marked");
+    // 50 overs, then a chase stopped for good at 20 overs 2 down: a target,
+    // the target at the stop and a result.
+    const ProgramRun run = scratch.run(odi, "\n50\nn\n250\nn\ny\n20,0\n2\n20,0\n0\n90\nn\n", {"--women"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string shown = scratch.shown();
+    std::size_t marked = 0;
+    for (const char* figure : {"  The target score for Team-2 in 50 Overs", "  The target score for team-2 In 20,0",
+                               "Run(s)"}) {
+        const std::size_t at = shown.find(figure);
+        ASSERT_NE(at, std::string::npos) << figure << " in\n" << shown;
+        const std::size_t lineEnd = shown.find('\n', at);
+        EXPECT_EQ(shown.compare(lineEnd + 1, womensLine.size() - 1, womensLine.substr(1)), 0)
+            << "under \"" << figure << "\":\n" << shown.substr(at, 200);
+        ++marked;
+    }
+    EXPECT_EQ(marked, 3u);
+}
+
 TEST(PlayersOption, MenAreTheDefaultAndTheirTitleScreenIsUnchanged)
 {
     ScratchFolder scratch(fs::path("players") / "men", {odi.calibration});
