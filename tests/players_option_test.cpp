@@ -47,13 +47,14 @@ TEST(PlayersOption, EveryWomensTargetAndResultSaysWhoseCurvesMadeIt)
     EXPECT_EQ(run.status, 0) << run.errors;
     const std::string shown = scratch.shown();
     std::size_t marked = 0;
-    for (const char* figure : {"  The target score for Team-2 in 50 Overs", "  The target score for team-2 In 20,0",
-                               "Run(s)"}) {
+    for (const char* figure :
+         {"  The target score for Team-2 in 50 Overs", "  The target score for team-2 In 20,0", "Run(s)"}) {
         const std::size_t at = shown.find(figure);
         ASSERT_NE(at, std::string::npos) << figure << " in\n" << shown;
         const std::size_t lineEnd = shown.find('\n', at);
         EXPECT_EQ(shown.compare(lineEnd + 1, womensLine.size() - 1, womensLine.substr(1)), 0)
-            << "under \"" << figure << "\":\n" << shown.substr(at, 200);
+            << "under \"" << figure << "\":\n"
+            << shown.substr(at, 200);
         ++marked;
     }
     EXPECT_EQ(marked, 3u);
