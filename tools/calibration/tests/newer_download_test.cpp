@@ -159,3 +159,35 @@ TEST_F(NewerDownload, ARefreshFitsTheNewerDownloadAndJudgesBothFilesOnTheNewestM
 }
 
 }  // namespace
+
+namespace {
+
+// A league of 17 matches is not handed files of its own: pooled with the
+// rest they measure as the pooled file does, so the fit says the pooled
+// file serves it and writes nothing.
+TEST(CompetitionFit, ALeagueWhoseOwnFileIsNoBetterIsToldSo)
+{
+    if (!std::filesystem::is_directory(KARVO_CRICSHEET_DIR)) {
+        GTEST_SKIP() << "Cricsheet's downloads of the development matches are not in " KARVO_CRICSHEET_DIR;
+    }
+    const std::string folder = freshScratchFolder();
+    const std::string out = folder + "/out";
+    ToolOptions defaults;
+    defaults.scratchDir = folder + "/scratch";
+    defaults.dataDir = KARVO_CRICSHEET_DIR;
+    defaults.table2002 = KARVO_CALIB_REPO_ROOT "/data/reference/resource-table-2002.csv";
+    std::ostringstream errors;
+    ::testing::internal::CaptureStdout();
+    const int status = runTool({"fit", "--competition", "MLC", "--folds", "2", "--out", out}, defaults, errors);
+    const std::string shown = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(shown.find("odi: no 50-over matches of competition MLC: D502014 not fitted"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("### competition MLC: 20 overs, 17 matches of its own"), std::string::npos) << shown;
+    EXPECT_NE(errors.str().find("competition MLC: no own file has on-par chances nearer even"), std::string::npos)
+        << errors.str();
+    EXPECT_NE(errors.str().find("the pooled file serves this competition; D202014 not written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out + "/D202014"));
+    EXPECT_FALSE(std::filesystem::exists(out + "/D502014"));
+}
+
+}  // namespace
