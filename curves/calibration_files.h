@@ -78,7 +78,11 @@ inline std::string calibrationSetNameRule(CalibrationSets sets = calibrationSets
     std::string rule = "must be ";
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (i > 0) rule += i + 1 == sets.size() ? " or " : ", ";
-        rule += "\"" + std::string(sets[i].name) + "\"";
+        // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict)
+        // on a literal added to a temporary string.
+        rule += '"';
+        rule += sets[i].name;
+        rule += '"';
     }
     return rule;
 }
@@ -90,8 +94,11 @@ inline std::string calibrationSetRefusal(std::string_view name, const FormatFact
 {
     const ShippedCalibrationSet* set = calibrationSetNamed(name, sets);
     if (set == nullptr) return calibrationSetNameRule(sets);
-    if (!hasFileFor(*set, format))
-        return "\"" + std::string(name) + "\" has no calibration file for " + std::to_string(format.maxOvers) +
-               "-over matches";
-    return "";
+    if (hasFileFor(*set, format)) return "";
+    std::string refusal = "\"";
+    refusal += name;
+    refusal += "\" has no calibration file for ";
+    refusal += std::to_string(format.maxOvers);
+    refusal += "-over matches";
+    return refusal;
 }

@@ -92,8 +92,14 @@ Placeholders placeholders(const std::vector<std::string>& programs)
     std::vector<std::string> setsDescribed;
     for (const ShippedCalibrationSet& set : calibrationSets) {
         setNames.push_back(set.name);
-        setsDescribed.push_back("\"" + std::string(set.name) + "\" (" + std::string(set.fittedOn) +
-                                (&set == &defaultCalibrationSet() ? "; the default, as when absent or null)" : ")"));
+        // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict)
+        // on a literal added to a temporary string.
+        std::string line = "\"";
+        line += set.name;
+        line += "\" (";
+        line += set.fittedOn;
+        line += &set == &defaultCalibrationSet() ? "; the default, as when absent or null)" : ")";
+        setsDescribed.push_back(line);
     }
     setNames.push_back(nullptr);
 
