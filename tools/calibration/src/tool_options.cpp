@@ -47,12 +47,12 @@ const char* const usageText =
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --competition CODE,... (a download's code such as IPL, or an event's name)\n"
     "         --team-type international|club --match-type T20|IT20|ODI --from DATE --before DATE\n"
-    "         --pool-grid W,... --until DATE --odi-cutoff DATE --t20-cutoff DATE --odi-settings K=V,... --t20-settings "
-    "K=V,...\n"
+    "         --pool-grid W,... --until DATE --odi-cutoff DATE --t20-cutoff DATE\n"
+    "         --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
-    "         --players men|women (women: the women's data, settings and files, in\n"
-    "         women/ below each default folder)\n";
+    "         --players men|women (women: the women's matches of the same downloads, their\n"
+    "         settings, and their files in women/ below each default folder)\n";
 
 namespace {
 
