@@ -58,14 +58,22 @@ void prepare(CompetitionSplit& split, const CompetitionStudy& study, std::string
     }
 }
 
-// The on-par chance overall and by group of wickets, ± its error.
-std::string onParRow(const std::string& file, const std::vector<ChaseState>& states)
+// All the states, then those of each group of wickets.
+using WicketGroups = std::array<std::vector<const ChaseState*>, 1 + wicketGroups>;
+WicketGroups byWicketGroup(const std::vector<ChaseState>& states)
 {
-    std::array<std::vector<const ChaseState*>, 1 + wicketGroups> groups;
+    WicketGroups groups;
     for (const ChaseState& s : states) {
         groups[0].push_back(&s);
         groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
     }
+    return groups;
+}
+
+// The on-par chance overall and by group of wickets, ± its error.
+std::string onParRow(const std::string& file, const std::vector<ChaseState>& states)
+{
+    const WicketGroups groups = byWicketGroup(states);
     std::string row = "| " + file + " | " + std::to_string(states.size());
     char cell[64];
     for (const auto& group : groups) {
@@ -99,11 +107,7 @@ std::vector<const VirtualInterruption*> pointers(const NamedCases& set)
 
 double onParDistance(const std::vector<ChaseState>& states, Format, Players)
 {
-    std::array<std::vector<const ChaseState*>, 1 + wicketGroups> groups;
-    for (const ChaseState& s : states) {
-        groups[0].push_back(&s);
-        groups[1 + wicketGroupOf(s.wicketsLost)].push_back(&s);
-    }
+    const WicketGroups groups = byWicketGroup(states);
     double sum = 0.0;
     for (const auto& group : groups) {
         sum += std::abs(fairness(group, false).onParChance - 0.5);

@@ -69,6 +69,18 @@ void requireSaneDirections(const std::string& text, Format format, const std::st
     }
 }
 
+// Writes a fitted file into `folder`, with its record beside it, once every
+// state has a target in the right direction; gives the file's path.
+std::string writeFitted(const FittedCalibration& fitted, Format format, const std::string& folder)
+{
+    const std::string name = formatInfo(format).calibrationName;
+    const std::string path = folder + "/" + name;
+    requireSaneDirections(fitted.text, format, path);
+    writeWholeFile(path, fitted.text);
+    writeWholeFile(folder + "/" + recordFileName(name), recordText(fitted.record));
+    return path;
+}
+
 int runCheck(const ToolOptions& options)
 {
     int status = 0;
@@ -169,12 +181,10 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
         // than the pooled one on the competition's own later seasons and
         // folds (a record to follow has been judged already).
         if (choice.narrows() && !recorded) {
-            const CompetitionStudy study = studyCompetition(data, studySetup(options, format, {settings.poolMatches}),
-                                                            loadResourceTable2002(options.table2002));
+            const CompetitionStudySetup setup = studySetup(options, format, {settings.poolMatches});
+            const CompetitionStudy study = studyCompetition(data, setup, loadResourceTable2002(options.table2002));
             const CompetitionVerdict verdict = competitionVerdict(study, options.players);
-            std::printf(
-                "%s\n",
-                competitionMarkdown(study, studySetup(options, format, {settings.poolMatches}), verdict).c_str());
+            std::printf("%s\n", competitionMarkdown(study, setup, verdict).c_str());
             if (verdict.best < 0) {
                 errors << "karvo_calibrate: " << choice.describe() << ": " << verdict.reason << "; "
                        << info.calibrationName << " not written\n";
@@ -184,10 +194,7 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
         }
         const FittedCalibration fitted = fitCalibration(data, options.players, settings, choice);
         const ScoringModel& model = fitted.model;
-        const std::string path = options.outDir + "/" + info.calibrationName;
-        requireSaneDirections(fitted.text, format, path);
-        writeWholeFile(path, fitted.text);
-        writeWholeFile(options.outDir + "/" + recordFileName(info.calibrationName), recordText(fitted.record));
+        const std::string path = writeFitted(fitted, format, options.outDir);
         std::printf("%s: %d first innings, %lld balls; wicket elasticity across chases by target %.3f"
                     " (se %.3f, %d groups), across grounds %.3f (se %.3f, %d grounds), used %.2f -> %s\n",
                     info.tag, model.innings, model.balls, model.chaseElasticity.value, model.chaseElasticity.stdError,
@@ -490,9 +497,7 @@ int runRefresh(const CricsheetReader& reader, const ToolOptions& options, std::o
         MatchChoice choice = options.choice;
         choice.before = cutoff;
         const FittedCalibration fresh = fitCalibration(fitted, options.players, settings, choice);
-        requireSaneDirections(fresh.text, format, newPath);
-        writeWholeFile(newPath, fresh.text);
-        writeWholeFile(options.outDir + "/" + recordFileName(info.calibrationName), recordText(fresh.record));
+        writeFitted(fresh, format, options.outDir);
 
         std::printf("### %s: %s refreshed\n\n", oversName(format).c_str(), info.calibrationName);
         std::printf("Fitted on %zu matches before %s; %zu matches from %s to %s held out to judge both files.\n",

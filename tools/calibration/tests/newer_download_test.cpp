@@ -24,10 +24,18 @@ using nlohmann::json;
 
 const std::string womensFolder = std::string(KARVO_CALIB_REPO_ROOT) + "/data/women";
 
-// Runs the tool, giving its standard output and exit status.
-std::pair<std::string, int> runCapturing(const std::vector<std::string>& arguments)
+struct ToolRun {
+    std::string shown;  // standard output
+    int status = 0;
+    std::string errors;
+};
+
+// Runs the tool on the development downloads, its scratch files in
+// `scratch`.
+ToolRun runCapturing(const std::vector<std::string>& arguments, const std::string& scratch = "")
 {
     ToolOptions defaults;
+    defaults.scratchDir = scratch;
     defaults.dataDir = KARVO_CRICSHEET_DIR;
     defaults.outDir = KARVO_CALIB_REPO_ROOT "/data";
     defaults.calibrationDir = KARVO_CALIB_REPO_ROOT "/data";
@@ -35,7 +43,7 @@ std::pair<std::string, int> runCapturing(const std::vector<std::string>& argumen
     std::ostringstream errors;
     ::testing::internal::CaptureStdout();
     const int status = runTool(arguments, defaults, errors);
-    return {::testing::internal::GetCapturedStdout(), status};
+    return {::testing::internal::GetCapturedStdout(), status, errors.str()};
 }
 
 class NewerDownload : public ::testing::Test {
@@ -78,7 +86,7 @@ protected:
 
 TEST_F(NewerDownload, WithNothingRevisedTheRecordedFitGivesTheShippedFiles)
 {
-    const auto [out, status] =
+    const auto [out, status, errors] =
         runCapturing({"fit", "--players", "women", "--record", womensFolder, "--data",
                       std::string(KARVO_CRICSHEET_DIR) + "," + folder + "/played_since.zip", "--out", folder + "/out"});
     ASSERT_EQ(status, 0) << out;
@@ -92,7 +100,7 @@ TEST_F(NewerDownload, WithNothingRevisedTheRecordedFitGivesTheShippedFiles)
 
 TEST_F(NewerDownload, TheRecordedFitNamesEachRevisedMatch)
 {
-    const auto [out, status] = runCapturing(
+    const auto [out, status, errors] = runCapturing(
         {"fit", "--players", "women", "--record", womensFolder, "--data",
          std::string(KARVO_CRICSHEET_DIR) + "," + folder + "/revised_and_played_since.zip", "--out", folder + "/out"});
     ASSERT_EQ(status, 0) << out;
@@ -115,7 +123,7 @@ TEST_F(NewerDownload, TheRecordedFitNamesEachRevisedMatch)
     EXPECT_EQ(differing, 2);
 
     // Without the matches the record names, the fit says which are missing.
-    const auto [outMissing, statusMissing] =
+    const auto [outMissing, statusMissing, errorsMissing] =
         runCapturing({"fit", "--players", "women", "--record", womensFolder, "--data",
                       std::string(KARVO_CRICSHEET_DIR) + "/wbb_json.zip," + KARVO_CRICSHEET_DIR + "/odis_json.zip," +
                           KARVO_CRICSHEET_DIR + "/t20s_json.zip",
@@ -127,7 +135,7 @@ TEST_F(NewerDownload, TheRecordedFitNamesEachRevisedMatch)
 
 TEST_F(NewerDownload, ARefreshFitsTheNewerDownloadAndJudgesBothFilesOnTheNewestMatches)
 {
-    const auto [out, status] =
+    const auto [out, status, errors] =
         runCapturing({"refresh", "--players", "women", "--data",
                       std::string(KARVO_CRICSHEET_DIR) + "," + folder + "/revised_and_played_since.zip",
                       "--calibration", womensFolder, "--out", folder + "/refreshed", "--until", "2026-12-31",
@@ -153,7 +161,7 @@ TEST_F(NewerDownload, ARefreshFitsTheNewerDownloadAndJudgesBothFilesOnTheNewestM
     EXPECT_EQ(record.selection, "before 2026-01-01");
 
     // The new files never go over the ones they are judged against.
-    const auto [outSame, statusSame] = runCapturing(
+    const auto [outSame, statusSame, errorsSame] = runCapturing(
         {"refresh", "--players", "women", "--calibration", folder + "/refreshed", "--out", folder + "/refreshed"});
     EXPECT_EQ(statusSame, 1);
 }
@@ -172,20 +180,13 @@ TEST(CompetitionFit, ALeagueWhoseOwnFileIsNoBetterIsToldSo)
     }
     const std::string folder = freshScratchFolder();
     const std::string out = folder + "/out";
-    ToolOptions defaults;
-    defaults.scratchDir = folder + "/scratch";
-    defaults.dataDir = KARVO_CRICSHEET_DIR;
-    defaults.table2002 = KARVO_CALIB_REPO_ROOT "/data/reference/resource-table-2002.csv";
-    std::ostringstream errors;
-    ::testing::internal::CaptureStdout();
-    const int status = runTool({"fit", "--competition", "MLC", "--folds", "2", "--out", out}, defaults, errors);
-    const std::string shown = ::testing::internal::GetCapturedStdout();
+    const auto [shown, status, errors] =
+        runCapturing({"fit", "--competition", "MLC", "--folds", "2", "--out", out}, folder + "/scratch");
     EXPECT_EQ(status, 1);
     EXPECT_NE(shown.find("odi: no 50-over matches of competition MLC: D502014 not fitted"), std::string::npos) << shown;
     EXPECT_NE(shown.find("### competition MLC: 20 overs, 17 matches of its own"), std::string::npos) << shown;
-    EXPECT_NE(errors.str().find("competition MLC: no own file has on-par chances nearer even"), std::string::npos)
-        << errors.str();
-    EXPECT_NE(errors.str().find("the pooled file serves this competition; D202014 not written"), std::string::npos);
+    EXPECT_NE(errors.find("competition MLC: no own file has on-par chances nearer even"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the pooled file serves this competition; D202014 not written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out + "/D202014"));
     EXPECT_FALSE(std::filesystem::exists(out + "/D502014"));
 }
