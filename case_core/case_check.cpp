@@ -9,7 +9,6 @@
 #include "case_core/case_questions.h"
 #include "case_core/entry_rules.h"
 #include "curves/scoring_curves.h"
-#include "first_innings/first_innings_target.h"
 
 namespace {
 
@@ -153,7 +152,7 @@ private:
                 check_.broken.back().clashesWith = *endedAt;
                 continue;
             }
-            if (i >= maxTeam1Stoppages) {
+            if (team1StoppagesFullAt(i)) {
                 note(stoppageName(Innings::team1, i), team1StoppagesFull(), i + 1);
                 continue;
             }
@@ -162,11 +161,11 @@ private:
             const auto cut = cutTo(Innings::team1, Entry::team1CutTo, i, row.cutTo, stop);
             if (!cut) continue;
             // Cut to the balls bowled, the innings has no ball left to bowl.
-            if (stop && *cut == *stop) endedAt = entryName(Entry::team1CutTo, i);
+            if (stop && cutEndsInnings(*cut, *stop)) endedAt = entryName(Entry::team1CutTo, i);
             innings_.oversInForce = Taken{*cut, entryName(Entry::team1CutTo, i)};
         }
         // The programs take no more stoppages than this, and say so.
-        if (match_.team1Stoppages.size() == maxTeam1Stoppages && !endedAt)
+        if (!endedAt && team1StoppagesFullAt(static_cast<std::int64_t>(match_.team1Stoppages.size())))
             check_.notices.push_back(plainComplaint(team1StoppagesFullMessage()));
     }
 
@@ -214,7 +213,7 @@ private:
                     // stands only once entered.
                     continue;
                 }
-                if (*cut == *stop)
+                if (cutEndsInnings(*cut, *stop))
                     endedAt = entryName(Entry::team2CutTo, i);
                 else
                     innings_.oversInForce = Taken{*cut, entryName(Entry::team2CutTo, i)};
@@ -222,15 +221,17 @@ private:
             }
             // At the last ball of the overs in force: nothing is
             // rescheduled, so a cut says the same only as the overs bowled.
-            if (row.cutTo && row.cutTo->totalBalls() != *stop)
-                note(entryName(Entry::team2CutTo, i), cutToAtTheLastBall(*stop),
-                     static_cast<double>(row.cutTo->totalBalls()));
+            if (row.cutTo)
+                refused(entryName(Entry::team2CutTo, i), checkCutAtTheLastBall(row.cutTo->totalBalls(), *stop),
+                        static_cast<double>(row.cutTo->totalBalls()));
             if (asks == Team2Asks::penaltyOnly) {
                 penalty();
                 endedAt = innings_.stoppage;
-            } else if (row.penaltyRuns && penaltyInForce && *row.penaltyRuns != penaltyInForce->figure) {
-                note(penaltyName, penaltyAtTheLastBall(penaltyInForce->figure, penaltyInForce->entry),
-                     *row.penaltyRuns);
+            } else if (row.penaltyRuns && penaltyInForce &&
+                       refused(penaltyName,
+                               checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce->figure,
+                                                         penaltyInForce->entry),
+                               *row.penaltyRuns)) {
                 check_.broken.back().clashesWith = penaltyInForce->entry;
             }
         }

@@ -20,6 +20,11 @@ struct Refused {
     throw Refused{std::move(entry), std::move(refusal)};
 }
 
+void refuseWhen(std::string entry, const EntryCheck& check)
+{
+    if (check) refuse(std::move(entry), *check);
+}
+
 // The questions answered from a case handed over whole. An answer the case
 // does not take, or one the questions leave no room for, refuses the case;
 // each answer is noted down as the official would type it.
@@ -92,11 +97,12 @@ public:
         // overs bowled says the same, any other would be dropped unseen; and
         // after a rescheduling the penalty total entered then stands.
         const karvo::Team2Stoppage& stop = team2(i);
-        if (!cutToAsked && stop.cutTo && stop.cutTo->totalBalls() != stop.at.totalBalls())
-            refuse(entryName(Entry::team2CutTo, i),
-                   cutToAtTheLastBall(static_cast<std::int32_t>(stop.at.totalBalls())));
-        if (!penaltyAsked && stop.penaltyRuns && *stop.penaltyRuns != penaltyInForce_)
-            refuse(entryName(Entry::penaltyRuns, i), penaltyAtTheLastBall(penaltyInForce_, penaltyEntry_));
+        if (!cutToAsked && stop.cutTo)
+            refuseWhen(entryName(Entry::team2CutTo, i),
+                       checkCutAtTheLastBall(stop.cutTo->totalBalls(), static_cast<std::int32_t>(stop.at.totalBalls())));
+        if (!penaltyAsked && stop.penaltyRuns)
+            refuseWhen(entryName(Entry::penaltyRuns, i),
+                       checkPenaltyAtTheLastBall(*stop.penaltyRuns, penaltyInForce_, penaltyEntry_));
     }
     void team2PlayEnded() override
     {

@@ -96,7 +96,7 @@ EntryCheck CaseSoFar::enterTeam1CutTo(const OversAndBalls& cutTo)
     const Team1Stoppage stop =
         recordStoppage(team1StopBalls_, quotaInForce_, team1Wickets_, static_cast<std::int32_t>(cutTo.totalBalls()));
     team1Stoppages_.records[static_cast<std::size_t>(team1Stoppages_.count++)] = stop;
-    team1Ended_ = stop.rescheduledBalls == stop.stopBalls;  // no ball left to bowl
+    team1Ended_ = cutEndsInnings(stop.rescheduledBalls, stop.stopBalls);
     quotaInForce_ = stop.rescheduledBalls;
     return std::nullopt;
 }
@@ -108,7 +108,7 @@ bool CaseSoFar::team1InningsEnded() const
 
 bool CaseSoFar::team1StoppagesFull() const
 {
-    return team1Stoppages_.count >= maxTeam1Stoppages;
+    return team1StoppagesFullAt(team1Stoppages_.count);
 }
 
 EntryCheck CaseSoFar::enterTeam1Runs(float runs)

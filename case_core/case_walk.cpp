@@ -5,28 +5,171 @@
 #include "second_innings/casea.h"
 #include "second_innings/caseb.h"
 
+namespace {
+
+// What the innings' steps ask, each question bound to its entry of the case
+// so far: asked until the case takes the answer, the refusals shown between.
+class CaseWalk {
+public:
+    CaseWalk(CaseSoFar& game, CaseQuestions& questions) : game_(game), questions_(questions) {}
+
+    // casec
+    void beginTeam1Stoppages()
+    {
+        game_.beginTeam1Stoppages();
+        questions_.team1StoppagesBegun();
+    }
+    void askTeam1StopPoint(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team1StopPoint, stoppage, [&] { return questions_.team1StopPoint(stoppage); },
+            [&](const OversAndBalls& at) { return game_.enterTeam1StopPoint(at); });
+    }
+    void askTeam1Wickets(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team1Wickets, stoppage, [&] { return questions_.team1Wickets(stoppage); },
+            [&](std::int32_t wickets) { return game_.enterTeam1Wickets(wickets); });
+    }
+    void askTeam1CutTo(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team1CutTo, stoppage, [&] { return questions_.team1CutTo(stoppage); },
+            [&](const OversAndBalls& cutTo) { return game_.enterTeam1CutTo(cutTo); });
+    }
+    bool team1InningsEnded() const { return game_.team1InningsEnded(); }
+    bool team1StoppagesFull() const { return game_.team1StoppagesFull(); }
+    void closeTeam1Stoppages(bool full) { questions_.team1StoppagesClosed(full); }
+    bool furtherTeam1Interruption() { return questions_.furtherTeam1Interruption(); }
+    void askTeam1RunsAfterStoppages() { askTeam1Runs(true, 0); }
+    void setTeam1Target()
+    {
+        showTarget();
+        questions_.team1TargetSeen();
+    }
+
+    // Team-1's runs in its scheduled quota, of `quotaOvers` when uninterrupted.
+    void askTeam1Runs(bool afterStoppages, std::int32_t quotaOvers)
+    {
+        askUntilTaken(
+            questions_, Entry::team1Runs, 0, [&] { return questions_.team1Runs(afterStoppages, quotaOvers); },
+            [&](float runs) { return game_.enterTeam1Runs(runs); });
+    }
+
+    // casea
+    void askTeam2Overs()
+    {
+        askUntilTaken(
+            questions_, Entry::team2Overs, 0, [&] { return questions_.team2Overs(); },
+            [&](std::int32_t overs) { return game_.enterTeam2Overs(overs); });
+    }
+    void setBetweenInningsTarget()
+    {
+        game_.setBetweenInningsTarget();
+        showTarget();
+    }
+
+    // caseb
+    bool beginTeam2Stoppages()
+    {
+        if (!game_.beginTeam2Stoppages()) {
+            questions_.noOversToBat();
+            return false;
+        }
+        questions_.team2StoppagesBegun();
+        return true;
+    }
+    void askTeam2StopPoint(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team2StopPoint, stoppage, [&] { return questions_.team2StopPoint(stoppage); },
+            [&](const OversAndBalls& at) { return game_.enterTeam2StopPoint(at); });
+    }
+    void askTeam2Wickets(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team2Wickets, stoppage, [&] { return questions_.team2Wickets(stoppage); },
+            [&](std::int32_t wickets) { return game_.enterTeam2Wickets(wickets); });
+    }
+    struct Rescheduling {
+        bool cutToAsked;
+        bool penaltyAsked;
+    };
+    Rescheduling rescheduling(int stoppage)
+    {
+        const Team2Asks asks = game_.team2Asks();
+        const Rescheduling asked{asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing};
+        questions_.rescheduling(stoppage, asked.cutToAsked, asked.penaltyAsked);
+        return asked;
+    }
+    void askTeam2CutTo(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::team2CutTo, stoppage, [&] { return questions_.team2CutTo(stoppage); },
+            [&](const OversAndBalls& cutTo) { return game_.enterTeam2CutTo(cutTo); });
+    }
+    void askPenaltyRuns(int stoppage)
+    {
+        askUntilTaken(
+            questions_, Entry::penaltyRuns, stoppage, [&] { return questions_.penaltyRuns(stoppage); },
+            [&](std::int32_t penaltyRuns) { return game_.enterPenaltyRuns(penaltyRuns); });
+    }
+    void reviseTeam2Target()
+    {
+        game_.reviseTeam2Target();
+        showTarget();
+    }
+    bool team2PlayEnded() const { return game_.team2PlayEnded(); }
+    void announceTeam2PlayEnded() { questions_.team2PlayEnded(); }
+    bool furtherTeam2Interruption() { return questions_.furtherTeam2Interruption(); }
+    bool team2StoppedAtLastBall() const { return game_.team2StoppedAtLastBall(); }
+    void carryOverTeam2Rule() { game_.carryOverTeam2Rule(); }
+    void showRevisedParTables(bool freshQuota)
+    {
+        questions_.revisedParTables(game_.layOutRevisedParTables(freshQuota), freshQuota);
+    }
+    void closeChase(bool playEnded) { questions_.chaseOver(playEnded); }
+    bool team2ScoreNeeded() const { return game_.team2ScoreNeeded(); }
+    void askTeam2Score()
+    {
+        askUntilTaken(
+            questions_, Entry::team2Score, 0, [&] { return questions_.team2Score(); },
+            [&](std::int64_t score) { return game_.enterTeam2Score(score); });
+    }
+    void declareResult() { questions_.resultDeclared(*game_.outcome().result); }
+
+    void showTarget() { questions_.targetSet(game_.outcome().targets.back()); }
+
+private:
+    CaseSoFar& game_;
+    CaseQuestions& questions_;
+};
+
+static_assert(Team1Walk<CaseWalk> && BetweenInningsWalk<CaseWalk> && ChaseWalk<CaseWalk>);
+
+}  // namespace
+
 void walkCase(CaseSoFar& game, CaseQuestions& questions)
 {
+    CaseWalk walk(game, questions);
     questions.titleScreen();
     const std::int32_t quotaOvers = askUntilTaken(
         questions, Entry::oversEach, 0, [&] { return questions.oversEach(); },
         [&](std::int32_t overs) { return game.enterOversEach(overs); });
 
     if (questions.team1Interrupted())
-        casec(game, questions);
+        casec(walk);
     else
-        askUntilTaken(
-            questions, Entry::team1Runs, 0, [&] { return questions.team1Runs(false, quotaOvers); },
-            [&](float runs) { return game.enterTeam1Runs(runs); });
+        walk.askTeam1Runs(false, quotaOvers);
 
     if (questions.team2OversCut()) {
-        casea(game, questions);
+        casea(walk);
     } else {
         game.setUninterruptedTarget();
-        questions.targetSet(game.outcome().targets.back());
+        walk.showTarget();
     }
 
     questions.firstParTables(game.layOutFirstParTables());
 
-    if (questions.team2Interrupted()) caseb(game, questions);
+    if (questions.team2Interrupted()) caseb(walk);
 }

@@ -4,7 +4,9 @@
 // one walk for the console dialogue and for a case handed over whole. Its
 // steps keep the short names they have always had: casec takes team-1's
 // stoppages (first_innings/casec.h), casea team-2's overs cut before its
-// innings and caseb the stoppages of the chase (second_innings/).
+// innings and caseb the stoppages of the chase (second_innings/). Each step
+// lives with its innings' arithmetic and is written against what it asks;
+// the walk binds every question to its entry of the case so far.
 
 #include "case_core/case_questions.h"
 #include "case_core/case_so_far.h"

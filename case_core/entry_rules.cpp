@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "curves/scoring_curves.h"
-#include "first_innings/first_innings_target.h"
 
 namespace {
 
@@ -235,4 +234,16 @@ std::string plainComplaint(std::string_view complaint)
         start = end + 1;
     }
     return plain;
+}
+
+EntryCheck checkCutAtTheLastBall(std::int64_t cutBalls, std::int32_t stopBalls)
+{
+    if (cutBalls == stopBalls) return std::nullopt;
+    return cutToAtTheLastBall(stopBalls);
+}
+
+EntryCheck checkPenaltyAtTheLastBall(std::int32_t penaltyRuns, std::int32_t penaltyInForce, std::string_view enteredAt)
+{
+    if (penaltyRuns == penaltyInForce) return std::nullopt;
+    return penaltyAtTheLastBall(penaltyInForce, enteredAt);
 }

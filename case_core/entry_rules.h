@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "first_innings/first_innings_target.h"
+
 constexpr std::int32_t mostWicketsAtStoppage = 9;
 // No innings can be valued without a ball to bowl.
 constexpr std::int32_t fewestOversEach = 1;
@@ -131,6 +133,12 @@ EntryCheck checkRuns(std::int64_t runs);
 // than none.
 EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::optional<std::int32_t> quotaBalls);
 
+// An innings cut to the balls already bowled has no ball left to bowl: no
+// stoppage can follow it.
+constexpr bool cutEndsInnings(std::int64_t cutBalls, std::int64_t stopBalls) { return cutBalls == stopBalls; }
+// With this many of team-1's stoppages entered, no further one can be.
+constexpr bool team1StoppagesFullAt(std::int64_t entered) { return entered >= maxTeam1Stoppages; }
+
 // What team-2's innings asks for after a stoppage's wickets.
 enum class Team2Asks {
     cutToAndPenalty,  // the overs the innings is cut to, then the penalty total
@@ -147,6 +155,14 @@ constexpr Team2Asks team2AsksAt(std::int64_t stopBalls, std::int32_t quotaBalls,
     if (stopBalls != quotaBalls) return Team2Asks::cutToAndPenalty;
     return earlierStoppage ? Team2Asks::nothing : Team2Asks::penaltyOnly;
 }
+
+// A stoppage at the last ball of the quota in force reschedules nothing
+// (Team2Asks other than cutToAndPenalty): a cut typed for it says the same
+// only as the overs bowled, and a penalty total typed where none is asked
+// for only as the total entered at the last rescheduling, which stands.
+EntryCheck checkCutAtTheLastBall(std::int64_t cutBalls, std::int32_t stopBalls);
+EntryCheck checkPenaltyAtTheLastBall(std::int32_t penaltyRuns, std::int32_t penaltyInForce,
+                                     std::string_view enteredAt);
 
 // What the dialogue says after team-1's last stoppage it can take
 // (maxTeam1Stoppages), instead of asking for a further one.

@@ -16,12 +16,12 @@ foreach(calibration IN LISTS karvo_shipped_calibration_files)
   string(APPEND karvo_shipped_lookups "    if (fileName == \"${calibration}\") return bytesOf(bytes_${array});\n")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/${calibration})
 endforeach()
-configure_file(${CMAKE_SOURCE_DIR}/karvo/shipped_calibrations.cpp.in
-               ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/library/shipped_calibrations.cpp.in
+               ${CMAKE_BINARY_DIR}/generated/library/shipped_calibrations.cpp @ONLY)
 
 add_library(karvo STATIC
-  karvo/case.cpp
-  ${CMAKE_BINARY_DIR}/generated/karvo/shipped_calibrations.cpp
+  library/case.cpp
+  ${CMAKE_BINARY_DIR}/generated/library/shipped_calibrations.cpp
 )
 target_link_libraries(karvo PUBLIC karvo_case_core)
 add_library(karvo::karvo ALIAS karvo)

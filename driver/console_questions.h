@@ -1,8 +1,8 @@
 #pragma once
 // A case's questions asked at the console, in the programs' own words, and
 // what the case sets shown and written to the par files as it comes. The
-// questions of team-1's stoppages are in first_innings/casec_questions.cpp,
-// those of the chase's in second_innings/caseb_questions.cpp.
+// questions of team-1's stoppages are in driver/casec_questions.cpp,
+// those of the chase's in driver/caseb_questions.cpp.
 
 #include <string>
 #include <utility>

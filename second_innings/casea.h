@@ -1,8 +1,17 @@
 #pragma once
 // casea: an interruption between the innings. The overs team-2 is given are
-// asked for, and its target in them is set and shown.
+// asked for, and its target in them is set and shown. Written, as every
+// step is, against what it asks (first_innings/casec.h says why).
 
-#include "case_core/case_questions.h"
-#include "case_core/case_so_far.h"
+template <class Walk>
+concept BetweenInningsWalk = requires(Walk& walk) {
+    walk.askTeam2Overs();
+    walk.setBetweenInningsTarget();
+};
 
-void casea(CaseSoFar& game, CaseQuestions& questions);
+template <BetweenInningsWalk Walk>
+void casea(Walk& walk)
+{
+    walk.askTeam2Overs();
+    walk.setBetweenInningsTarget();
+}

@@ -2,9 +2,91 @@
 // caseb: interruptions during team-2's innings. Each stoppage, its
 // rescheduling and the penalty runs are asked for and the revised target is
 // set and shown; revised par tables follow from the last stoppage, and the
-// result when no play follows it.
+// result when no play follows it. Written, as every step is, against what
+// it asks (first_innings/casec.h says why).
 
-#include "case_core/case_questions.h"
-#include "case_core/case_so_far.h"
+#include <concepts>
 
-void caseb(CaseSoFar& game, CaseQuestions& questions);
+template <class Walk>
+concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes) {
+    // False when team-2 has no overs to bat: no stoppage can be valued.
+    { walk.beginTeam2Stoppages() } -> std::same_as<bool>;
+    walk.askTeam2StopPoint(stoppage);
+    walk.askTeam2Wickets(stoppage);
+    // What the stoppage's rescheduling asks for: at the last ball of the
+    // quota in force no cut, and after an earlier rescheduling no penalty.
+    { walk.rescheduling(stoppage).cutToAsked } -> std::convertible_to<bool>;
+    { walk.rescheduling(stoppage).penaltyAsked } -> std::convertible_to<bool>;
+    walk.askTeam2CutTo(stoppage);
+    walk.askPenaltyRuns(stoppage);
+    walk.reviseTeam2Target();
+    { walk.team2PlayEnded() } -> std::same_as<bool>;
+    walk.announceTeam2PlayEnded();
+    { walk.furtherTeam2Interruption() } -> std::same_as<bool>;
+    { walk.team2StoppedAtLastBall() } -> std::same_as<bool>;
+    walk.carryOverTeam2Rule();
+    // Tables to the end of the quota in force; `yes` when play goes on over
+    // a new quota.
+    walk.showRevisedParTables(yes);
+    // The chase's stoppages are over; `yes` when play ended at the last.
+    walk.closeChase(yes);
+    { walk.team2ScoreNeeded() } -> std::same_as<bool>;
+    walk.askTeam2Score();
+    walk.declareResult();
+};
+
+namespace chase_steps {
+
+// The stoppage's entries: its point, the wickets lost then and what its
+// rescheduling asks for.
+template <ChaseWalk Walk>
+void enterStoppage(Walk& walk, int stoppage)
+{
+    walk.askTeam2StopPoint(stoppage);
+    walk.askTeam2Wickets(stoppage);
+    const auto asks = walk.rescheduling(stoppage);
+    if (asks.cutToAsked) walk.askTeam2CutTo(stoppage);
+    if (asks.penaltyAsked) walk.askPenaltyRuns(stoppage);
+}
+
+// When no runs are left to revise the chase is decided on team-2's score.
+template <ChaseWalk Walk>
+void decideChase(Walk& walk, bool playEnded)
+{
+    walk.closeChase(playEnded);
+    if (!walk.team2ScoreNeeded()) return;
+    walk.askTeam2Score();
+    walk.declareResult();
+}
+
+}  // namespace chase_steps
+
+template <ChaseWalk Walk>
+void caseb(Walk& walk)
+{
+    if (!walk.beginTeam2Stoppages()) return;
+    for (int stoppage = 0;; ++stoppage) {
+        chase_steps::enterStoppage(walk, stoppage);
+        walk.reviseTeam2Target();
+
+        if (walk.team2PlayEnded()) {
+            // Ended where it stopped: tables to the end of the quota in force.
+            walk.announceTeam2PlayEnded();
+            walk.showRevisedParTables(false);
+            chase_steps::decideChase(walk, true);
+            return;
+        }
+        if (walk.furtherTeam2Interruption()) {
+            walk.carryOverTeam2Rule();
+            continue;
+        }
+        if (walk.team2StoppedAtLastBall()) {
+            chase_steps::decideChase(walk, true);
+            return;
+        }
+        walk.carryOverTeam2Rule();
+        walk.showRevisedParTables(true);
+        chase_steps::decideChase(walk, false);
+        return;
+    }
+}

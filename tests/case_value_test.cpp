@@ -13,8 +13,8 @@
 
 #include "curves/calibration_files.h"
 #include "karvo/case.h"
-#include "karvo/case_answers.h"
-#include "karvo/shipped_calibrations.h"
+#include "library/case_answers.h"
+#include "library/shipped_calibrations.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -13,7 +13,8 @@
 # A floor's files are its libraries' sources and the headers beside them;
 # ground/ and curves/ hold lower headers only, case_core/ core ones (with the
 # public header karvo/case.h, the case's value types, which the core fills),
-# karvo/ the library's and driver/ upper ones.
+# library/ the library's and driver/ upper ones. floor_folders.cmake checks
+# the same of the folders.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -52,8 +53,7 @@ endfunction()
 karvo_floor_files(lower "${LOWER}" "ground/*.h" "curves/*.h")
 karvo_floor_files(core "${CORE}" "case_core/*.h")
 list(APPEND core karvo/case.h)
-karvo_floor_files(library "${LIBRARY}" "karvo/*.h")
-list(REMOVE_ITEM library karvo/case.h)
+karvo_floor_files(library "${LIBRARY}" "library/*.h")
 karvo_floor_files(upper "${UPPER}" "driver/*.h")
 # Only headers can be included.
 foreach(floor core library upper)

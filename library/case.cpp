@@ -16,8 +16,8 @@
 #include "curves/calibration_files.h"
 #include "curves/match_formats.h"
 #include "ground/stop.h"
-#include "karvo/case_answers.h"
-#include "karvo/shipped_calibrations.h"
+#include "library/case_answers.h"
+#include "library/shipped_calibrations.h"
 
 // The public header states these figures again, needing nothing else.
 static_assert(karvo::ballsPerOver == ::ballsPerOver && karvo::wicketColumns == ::wicketColumns);
