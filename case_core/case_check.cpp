@@ -228,10 +228,10 @@ private:
                 penalty();
                 endedAt = innings_.stoppage;
             } else if (row.penaltyRuns && penaltyInForce &&
-                       refused(penaltyName,
-                               checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce->figure,
-                                                         penaltyInForce->entry),
-                               *row.penaltyRuns)) {
+                       refused(
+                           penaltyName,
+                           checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce->figure, penaltyInForce->entry),
+                           *row.penaltyRuns)) {
                 check_.broken.back().clashesWith = penaltyInForce->entry;
             }
         }

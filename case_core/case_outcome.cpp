@@ -98,8 +98,9 @@ public:
         // after a rescheduling the penalty total entered then stands.
         const karvo::Team2Stoppage& stop = team2(i);
         if (!cutToAsked && stop.cutTo)
-            refuseWhen(entryName(Entry::team2CutTo, i),
-                       checkCutAtTheLastBall(stop.cutTo->totalBalls(), static_cast<std::int32_t>(stop.at.totalBalls())));
+            refuseWhen(
+                entryName(Entry::team2CutTo, i),
+                checkCutAtTheLastBall(stop.cutTo->totalBalls(), static_cast<std::int32_t>(stop.at.totalBalls())));
         if (!penaltyAsked && stop.penaltyRuns)
             refuseWhen(entryName(Entry::penaltyRuns, i),
                        checkPenaltyAtTheLastBall(*stop.penaltyRuns, penaltyInForce_, penaltyEntry_));

@@ -135,9 +135,15 @@ EntryCheck checkTeam2Overs(std::int32_t oversGiven, std::optional<std::int32_t> 
 
 // An innings cut to the balls already bowled has no ball left to bowl: no
 // stoppage can follow it.
-constexpr bool cutEndsInnings(std::int64_t cutBalls, std::int64_t stopBalls) { return cutBalls == stopBalls; }
+constexpr bool cutEndsInnings(std::int64_t cutBalls, std::int64_t stopBalls)
+{
+    return cutBalls == stopBalls;
+}
 // With this many of team-1's stoppages entered, no further one can be.
-constexpr bool team1StoppagesFullAt(std::int64_t entered) { return entered >= maxTeam1Stoppages; }
+constexpr bool team1StoppagesFullAt(std::int64_t entered)
+{
+    return entered >= maxTeam1Stoppages;
+}
 
 // What team-2's innings asks for after a stoppage's wickets.
 enum class Team2Asks {
@@ -161,8 +167,7 @@ constexpr Team2Asks team2AsksAt(std::int64_t stopBalls, std::int32_t quotaBalls,
 // only as the overs bowled, and a penalty total typed where none is asked
 // for only as the total entered at the last rescheduling, which stands.
 EntryCheck checkCutAtTheLastBall(std::int64_t cutBalls, std::int32_t stopBalls);
-EntryCheck checkPenaltyAtTheLastBall(std::int32_t penaltyRuns, std::int32_t penaltyInForce,
-                                     std::string_view enteredAt);
+EntryCheck checkPenaltyAtTheLastBall(std::int32_t penaltyRuns, std::int32_t penaltyInForce, std::string_view enteredAt);
 
 // What the dialogue says after team-1's last stoppage it can take
 // (maxTeam1Stoppages), instead of asking for a further one.

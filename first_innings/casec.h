@@ -10,20 +10,19 @@
 // so the step is written against what it asks, Team1Walk, and not against
 // who answers.
 
-#include <concepts>
-
 template <class Walk>
-concept Team1Walk = requires(Walk& walk, int stoppage, bool full) {
+concept Team1Walk = requires(Walk& walk, int stoppage, bool full)
+{
     walk.beginTeam1Stoppages();
     walk.askTeam1StopPoint(stoppage);
     walk.askTeam1Wickets(stoppage);
     walk.askTeam1CutTo(stoppage);
-    { walk.team1InningsEnded() } -> std::same_as<bool>;
-    { walk.team1StoppagesFull() } -> std::same_as<bool>;
+    static_cast<bool>(walk.team1InningsEnded());
+    static_cast<bool>(walk.team1StoppagesFull());
     // No further stoppage can follow: `full` when the cap ends them, not the
     // innings.
     walk.closeTeam1Stoppages(full);
-    { walk.furtherTeam1Interruption() } -> std::same_as<bool>;
+    static_cast<bool>(walk.furtherTeam1Interruption());
     walk.askTeam1RunsAfterStoppages();
     walk.setTeam1Target();
 };

@@ -4,7 +4,8 @@
 // step is, against what it asks (first_innings/casec.h says why).
 
 template <class Walk>
-concept BetweenInningsWalk = requires(Walk& walk) {
+concept BetweenInningsWalk = requires(Walk& walk)
+{
     walk.askTeam2Overs();
     walk.setBetweenInningsTarget();
 };

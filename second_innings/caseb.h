@@ -5,32 +5,31 @@
 // result when no play follows it. Written, as every step is, against what
 // it asks (first_innings/casec.h says why).
 
-#include <concepts>
-
 template <class Walk>
-concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes) {
+concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes)
+{
     // False when team-2 has no overs to bat: no stoppage can be valued.
-    { walk.beginTeam2Stoppages() } -> std::same_as<bool>;
+    static_cast<bool>(walk.beginTeam2Stoppages());
     walk.askTeam2StopPoint(stoppage);
     walk.askTeam2Wickets(stoppage);
     // What the stoppage's rescheduling asks for: at the last ball of the
     // quota in force no cut, and after an earlier rescheduling no penalty.
-    { walk.rescheduling(stoppage).cutToAsked } -> std::convertible_to<bool>;
-    { walk.rescheduling(stoppage).penaltyAsked } -> std::convertible_to<bool>;
+    static_cast<bool>(walk.rescheduling(stoppage).cutToAsked);
+    static_cast<bool>(walk.rescheduling(stoppage).penaltyAsked);
     walk.askTeam2CutTo(stoppage);
     walk.askPenaltyRuns(stoppage);
     walk.reviseTeam2Target();
-    { walk.team2PlayEnded() } -> std::same_as<bool>;
+    static_cast<bool>(walk.team2PlayEnded());
     walk.announceTeam2PlayEnded();
-    { walk.furtherTeam2Interruption() } -> std::same_as<bool>;
-    { walk.team2StoppedAtLastBall() } -> std::same_as<bool>;
+    static_cast<bool>(walk.furtherTeam2Interruption());
+    static_cast<bool>(walk.team2StoppedAtLastBall());
     walk.carryOverTeam2Rule();
     // Tables to the end of the quota in force; `yes` when play goes on over
     // a new quota.
     walk.showRevisedParTables(yes);
     // The chase's stoppages are over; `yes` when play ended at the last.
     walk.closeChase(yes);
-    { walk.team2ScoreNeeded() } -> std::same_as<bool>;
+    static_cast<bool>(walk.team2ScoreNeeded());
     walk.askTeam2Score();
     walk.declareResult();
 };
