@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "case_core/case_questions.h"
+#include "case_core/case_walk.h"
 #include "case_core/entry_rules.h"
 #include "curves/scoring_curves.h"
 
@@ -60,35 +61,183 @@ std::string clashOf(EntryRule rule, const InningsSoFar& innings)
     }
 }
 
-class CaseChecking {
+// The walk of a case so far: each entry present is judged by its rule where
+// the walk asks for it, a refused one noted and passed over as the official
+// would leave it blank, and a missing one passed over alone. Where the walk
+// turns on what the case holds (a further stoppage, the end of an innings),
+// the entries decide it as far as they are known.
+class CheckWalk {
 public:
-    CaseChecking(const karvo::PartialCase& match, const FormatFacts& format) : match_(match), format_(format) {}
-
-    karvo::CaseCheck run()
+    CheckWalk(const karvo::PartialCase& match, const FormatFacts& format) : match_(match), format_(format)
     {
-        if (match_.oversEach) {
-            const std::int32_t overs = *match_.oversEach;
-            if (!refused(entryName(Entry::oversEach), checkOversEach(overs, format_.maxOvers), overs))
-                innings_.oversInForce = Taken{overs * ballsPerOver, entryName(Entry::oversEach)};
-        }
-        team1Stoppages();
+        check_.team2Asks.assign(match_.team2Stoppages.size(), {});
+    }
+
+    karvo::CaseCheck takeCheck() { return std::move(check_); }
+
+    void titleScreen() {}
+    void askOversEach()
+    {
+        if (!match_.oversEach) return;
+        const std::int32_t overs = *match_.oversEach;
+        if (!refused(entryName(Entry::oversEach), checkOversEach(overs, format_.maxOvers), overs))
+            innings_.oversInForce = Taken{overs * ballsPerOver, entryName(Entry::oversEach)};
+    }
+    bool team1Interrupted() const { return !match_.team1Stoppages.empty(); }
+    void askTeam1Runs()
+    {
         if (match_.team1Runs) refused(entryName(Entry::team1Runs), checkRuns(*match_.team1Runs), *match_.team1Runs);
-        if (match_.team2Overs) {
-            const std::int32_t overs = *match_.team2Overs;
-            const auto balls = heldFigure(std::int64_t{overs} * ballsPerOver);
-            if (!refused(entryName(Entry::team2Overs), checkTeam2Overs(overs, figureOf(innings_.oversInForce)),
-                         overs) &&
-                balls)
-                innings_.oversInForce = Taken{*balls, entryName(Entry::team2Overs)};
+    }
+    bool team2OversCut() const { return match_.team2Overs.has_value(); }
+    void setUninterruptedTarget() {}
+    void layOutFirstParTables() {}
+    bool team2Interrupted() const { return !match_.team2Stoppages.empty(); }
+
+    // casec
+    void beginTeam1Stoppages() {}
+    void askTeam1StopPoint(int i) { stop_ = stopPoint(Innings::team1, Entry::team1StopPoint, i, team1(i).at); }
+    void askTeam1Wickets(int i) { wicketsLost(Innings::team1, Entry::team1Wickets, i, team1(i).wickets); }
+    void askTeam1CutTo(int i)
+    {
+        walked_ = i + 1;
+        const auto cut = cutTo(Innings::team1, Entry::team1CutTo, i, team1(i).cutTo, stop_);
+        if (!cut) return;
+        if (stop_ && cutEndsInnings(*cut, *stop_)) endedAt_ = entryName(Entry::team1CutTo, i);
+        innings_.oversInForce = Taken{*cut, entryName(Entry::team1CutTo, i)};
+    }
+    bool team1InningsEnded() const { return endedAt_.has_value(); }
+    bool team1StoppagesFull() const { return team1StoppagesFullAt(walked_); }
+    // Every stoppage entered past the last the walk takes is refused; with
+    // none, the programs' notice that no more can be entered.
+    void closeTeam1Stoppages(bool full)
+    {
+        const auto& stoppages = match_.team1Stoppages;
+        if (full && walked_ == static_cast<int>(stoppages.size()))
+            check_.notices.push_back(plainComplaint(team1StoppagesFullMessage()));
+        for (int i = walked_; i < static_cast<int>(stoppages.size()); ++i) {
+            if (full) {
+                note(stoppageName(Innings::team1, i), ::team1StoppagesFull(), i + 1);
+            } else {
+                note(stoppageName(Innings::team1, i), stoppageAfterTheEnd(Innings::team1), 0.0);
+                check_.broken.back().clashesWith = *endedAt_;
+            }
         }
-        team2Stoppages();
+    }
+    bool furtherTeam1Interruption() const { return walked_ < static_cast<int>(match_.team1Stoppages.size()); }
+    void askTeam1RunsAfterStoppages() { askTeam1Runs(); }
+    void setTeam1Target() {}
+
+    // casea
+    void askTeam2Overs()
+    {
+        const std::int32_t overs = *match_.team2Overs;
+        const auto balls = heldFigure(std::int64_t{overs} * ballsPerOver);
+        if (!refused(entryName(Entry::team2Overs), checkTeam2Overs(overs, figureOf(innings_.oversInForce)), overs) &&
+            balls)
+            innings_.oversInForce = Taken{*balls, entryName(Entry::team2Overs)};
+    }
+    void setBetweenInningsTarget() {}
+
+    // caseb
+    bool beginTeam2Stoppages()
+    {
+        if (innings_.oversInForce && innings_.oversInForce->figure < 1) {
+            note(stoppageName(Innings::team2, 0), noOversToBat(), 0.0);
+            return false;
+        }
+        // Team-2's stoppages are held to its own innings.
+        innings_.stoppageBefore = {};
+        innings_.wicketsBefore = {};
+        endedAt_.reset();
+        walked_ = 0;
+        return true;
+    }
+    void askTeam2StopPoint(int i)
+    {
+        walked_ = i + 1;
+        stop_ = stopPoint(Innings::team2, Entry::team2StopPoint, i, team2(i).at);
+        cut_.reset();
+    }
+    void askTeam2Wickets(int i) { wicketsLost(Innings::team2, Entry::team2Wickets, i, team2(i).wickets); }
+    struct Rescheduling {
+        bool cutToAsked;
+        bool penaltyAsked;
+    };
+    // Where the stoppage's point or the overs in force are not known, both
+    // are asked for.
+    Rescheduling rescheduling(int i)
+    {
+        const karvo::PartialTeam2Stoppage& row = team2(i);
+        asks_ = stop_ && innings_.oversInForce ? team2AsksAt(*stop_, innings_.oversInForce->figure, i > 0)
+                                               : Team2Asks::cutToAndPenalty;
+        const Rescheduling asked{asks_ == Team2Asks::cutToAndPenalty, asks_ != Team2Asks::nothing};
+        check_.team2Asks[static_cast<std::size_t>(i)] = {asked.cutToAsked, asked.penaltyAsked};
+        // At the last ball nothing is rescheduled (stop_ is known there).
+        if (!asked.cutToAsked && row.cutTo)
+            refused(entryName(Entry::team2CutTo, i), checkCutAtTheLastBall(row.cutTo->totalBalls(), *stop_),
+                    static_cast<double>(row.cutTo->totalBalls()));
+        if (!asked.penaltyAsked && row.penaltyRuns && penaltyInForce_ &&
+            refused(entryName(Entry::penaltyRuns, i),
+                    checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce_->figure, penaltyInForce_->entry),
+                    *row.penaltyRuns))
+            check_.broken.back().clashesWith = penaltyInForce_->entry;
+        return asked;
+    }
+    void askTeam2CutTo(int i) { cut_ = cutTo(Innings::team2, Entry::team2CutTo, i, team2(i).cutTo, stop_); }
+    void askPenaltyRuns(int i)
+    {
+        const std::optional<std::int32_t>& penalty = team2(i).penaltyRuns;
+        if (!penalty) return;
+        const std::string name = entryName(Entry::penaltyRuns, i);
+        if (refused(name, checkRuns(std::int64_t{*penalty}), *penalty))
+            penaltyInForce_.reset();
+        else
+            penaltyInForce_ = Taken{*penalty, name};
+    }
+    // The stoppage's rescheduling takes effect: the overs in force, or the
+    // end of play. A cut or a point not known leaves both as they were.
+    void reviseTeam2Target()
+    {
+        const int i = walked_ - 1;
+        if (asks_ == Team2Asks::penaltyOnly) {
+            // At the last ball, at the first stoppage: the innings ends there.
+            endedAt_ = entryName(Entry::team2StopPoint, i);
+        } else if (asks_ == Team2Asks::cutToAndPenalty && cut_ && stop_) {
+            if (cutEndsInnings(*cut_, *stop_))
+                endedAt_ = entryName(Entry::team2CutTo, i);
+            else
+                innings_.oversInForce = Taken{*cut_, entryName(Entry::team2CutTo, i)};
+        }
+    }
+    bool team2PlayEnded() const { return endedAt_.has_value(); }
+    void announceTeam2PlayEnded()
+    {
+        for (int i = walked_; i < static_cast<int>(match_.team2Stoppages.size()); ++i) {
+            note(stoppageName(Innings::team2, i), stoppageAfterTheEnd(Innings::team2), 0.0);
+            check_.broken.back().clashesWith = *endedAt_;
+        }
+    }
+    bool furtherTeam2Interruption() const { return walked_ < static_cast<int>(match_.team2Stoppages.size()); }
+    bool team2StoppedAtLastBall() const { return asks_ != Team2Asks::cutToAndPenalty; }
+    void carryOverTeam2Rule() {}
+    void showRevisedParTables(bool) {}
+    void closeChase(bool) {}
+    // Team-2's score is held to its rule wherever the chase's stoppages end:
+    // whether it is needed there takes the arithmetic, which the check leaves
+    // to computeCase.
+    bool team2ScoreNeeded() const { return true; }
+    void askTeam2Score()
+    {
         if (match_.team2Score)
             refused(entryName(Entry::team2Score), checkRuns(std::int64_t{*match_.team2Score}),
                     static_cast<double>(*match_.team2Score));
-        return std::move(check_);
     }
+    void declareResult() {}
 
 private:
+    const karvo::PartialTeam1Stoppage& team1(int i) const { return match_.team1Stoppages[static_cast<std::size_t>(i)]; }
+    const karvo::PartialTeam2Stoppage& team2(int i) const { return match_.team2Stoppages[static_cast<std::size_t>(i)]; }
+
     // True when the entry is refused, which is then noted.
     bool refused(std::string entry, const EntryCheck& refusal, double value)
     {
@@ -141,111 +290,23 @@ private:
         return heldFigure(balls);
     }
 
-    void team1Stoppages()
-    {
-        std::optional<std::string> endedAt;  // the cut that ended the innings
-        for (std::size_t s = 0; s < match_.team1Stoppages.size(); ++s) {
-            const int i = static_cast<int>(s);
-            const karvo::PartialTeam1Stoppage& row = match_.team1Stoppages[s];
-            if (endedAt) {
-                note(stoppageName(Innings::team1, i), stoppageAfterTheEnd(Innings::team1), 0.0);
-                check_.broken.back().clashesWith = *endedAt;
-                continue;
-            }
-            if (team1StoppagesFullAt(i)) {
-                note(stoppageName(Innings::team1, i), team1StoppagesFull(), i + 1);
-                continue;
-            }
-            const auto stop = stopPoint(Innings::team1, Entry::team1StopPoint, i, row.at);
-            wicketsLost(Innings::team1, Entry::team1Wickets, i, row.wickets);
-            const auto cut = cutTo(Innings::team1, Entry::team1CutTo, i, row.cutTo, stop);
-            if (!cut) continue;
-            // Cut to the balls bowled, the innings has no ball left to bowl.
-            if (stop && cutEndsInnings(*cut, *stop)) endedAt = entryName(Entry::team1CutTo, i);
-            innings_.oversInForce = Taken{*cut, entryName(Entry::team1CutTo, i)};
-        }
-        // The programs take no more stoppages than this, and say so.
-        if (!endedAt && team1StoppagesFullAt(static_cast<std::int64_t>(match_.team1Stoppages.size())))
-            check_.notices.push_back(plainComplaint(team1StoppagesFullMessage()));
-    }
-
-    void team2Stoppages()
-    {
-        const auto& stoppages = match_.team2Stoppages;
-        check_.team2Asks.assign(stoppages.size(), {});
-        if (stoppages.empty()) return;
-        if (innings_.oversInForce && innings_.oversInForce->figure < 1) {
-            note(stoppageName(Innings::team2, 0), noOversToBat(), 0.0);
-            return;
-        }
-        // Team-2's stoppages are held to its own innings.
-        innings_.stoppageBefore = {};
-        innings_.wicketsBefore = {};
-        std::optional<std::string> endedAt;  // the entry with which play ended
-        std::optional<Taken> penaltyInForce;
-        for (std::size_t s = 0; s < stoppages.size(); ++s) {
-            const int i = static_cast<int>(s);
-            const karvo::PartialTeam2Stoppage& row = stoppages[s];
-            if (endedAt) {
-                note(stoppageName(Innings::team2, i), stoppageAfterTheEnd(Innings::team2), 0.0);
-                check_.broken.back().clashesWith = *endedAt;
-                continue;
-            }
-            const auto stop = stopPoint(Innings::team2, Entry::team2StopPoint, i, row.at);
-            wicketsLost(Innings::team2, Entry::team2Wickets, i, row.wickets);
-            const Team2Asks asks = stop && innings_.oversInForce
-                                       ? team2AsksAt(*stop, innings_.oversInForce->figure, i > 0)
-                                       : Team2Asks::cutToAndPenalty;
-            check_.team2Asks[s] = {asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing};
-            const std::string penaltyName = entryName(Entry::penaltyRuns, i);
-            const auto penalty = [&] {
-                if (!row.penaltyRuns) return;
-                if (refused(penaltyName, checkRuns(std::int64_t{*row.penaltyRuns}), *row.penaltyRuns))
-                    penaltyInForce.reset();
-                else
-                    penaltyInForce = Taken{*row.penaltyRuns, penaltyName};
-            };
-            if (asks == Team2Asks::cutToAndPenalty) {
-                const auto cut = cutTo(Innings::team2, Entry::team2CutTo, i, row.cutTo, stop);
-                penalty();
-                if (!cut || !stop) {
-                    // Not known yet whether play goes on: the penalty total
-                    // stands only once entered.
-                    continue;
-                }
-                if (cutEndsInnings(*cut, *stop))
-                    endedAt = entryName(Entry::team2CutTo, i);
-                else
-                    innings_.oversInForce = Taken{*cut, entryName(Entry::team2CutTo, i)};
-                continue;
-            }
-            // At the last ball of the overs in force: nothing is
-            // rescheduled, so a cut says the same only as the overs bowled.
-            if (row.cutTo)
-                refused(entryName(Entry::team2CutTo, i), checkCutAtTheLastBall(row.cutTo->totalBalls(), *stop),
-                        static_cast<double>(row.cutTo->totalBalls()));
-            if (asks == Team2Asks::penaltyOnly) {
-                penalty();
-                endedAt = innings_.stoppage;
-            } else if (row.penaltyRuns && penaltyInForce &&
-                       refused(
-                           penaltyName,
-                           checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce->figure, penaltyInForce->entry),
-                           *row.penaltyRuns)) {
-                check_.broken.back().clashesWith = penaltyInForce->entry;
-            }
-        }
-    }
-
     const karvo::PartialCase& match_;
     const FormatFacts& format_;
     karvo::CaseCheck check_;
     InningsSoFar innings_;
+    int walked_ = 0;                    // the innings' stoppages walked so far
+    std::optional<std::int32_t> stop_;  // the point of the stoppage walked, when taken
+    std::optional<std::int32_t> cut_;   // and its cut
+    Team2Asks asks_ = Team2Asks::cutToAndPenalty;
+    std::optional<std::string> endedAt_;   // the entry with which the innings ended
+    std::optional<Taken> penaltyInForce_;  // team-2's penalty total, and the entry that gave it
 };
 
 }  // namespace
 
 karvo::CaseCheck checkCaseSoFar(const karvo::PartialCase& match, const FormatFacts& format)
 {
-    return CaseChecking(match, format).run();
+    CheckWalk walk(match, format);
+    walkSteps(walk);
+    return walk.takeCheck();
 }

@@ -1,9 +1,6 @@
 #include "case_core/case_walk.h"
 
 #include "case_core/ask_until_taken.h"
-#include "first_innings/casec.h"
-#include "second_innings/casea.h"
-#include "second_innings/caseb.h"
 
 namespace {
 
@@ -12,6 +9,24 @@ namespace {
 class CaseWalk {
 public:
     CaseWalk(CaseSoFar& game, CaseQuestions& questions) : game_(game), questions_(questions) {}
+
+    void titleScreen() { questions_.titleScreen(); }
+    void askOversEach()
+    {
+        quotaOvers_ = askUntilTaken(
+            questions_, Entry::oversEach, 0, [&] { return questions_.oversEach(); },
+            [&](std::int32_t overs) { return game_.enterOversEach(overs); });
+    }
+    bool team1Interrupted() { return questions_.team1Interrupted(); }
+    void askTeam1Runs() { askTeam1Runs(false, quotaOvers_); }
+    bool team2OversCut() { return questions_.team2OversCut(); }
+    void setUninterruptedTarget()
+    {
+        game_.setUninterruptedTarget();
+        showTarget();
+    }
+    void layOutFirstParTables() { questions_.firstParTables(game_.layOutFirstParTables()); }
+    bool team2Interrupted() { return questions_.team2Interrupted(); }
 
     // casec
     void beginTeam1Stoppages()
@@ -46,14 +61,6 @@ public:
     {
         showTarget();
         questions_.team1TargetSeen();
-    }
-
-    // Team-1's runs in its scheduled quota, of `quotaOvers` when uninterrupted.
-    void askTeam1Runs(bool afterStoppages, std::int32_t quotaOvers)
-    {
-        askUntilTaken(
-            questions_, Entry::team1Runs, 0, [&] { return questions_.team1Runs(afterStoppages, quotaOvers); },
-            [&](float runs) { return game_.enterTeam1Runs(runs); });
     }
 
     // casea
@@ -141,35 +148,23 @@ public:
     void showTarget() { questions_.targetSet(game_.outcome().targets.back()); }
 
 private:
+    // Team-1's runs in its scheduled quota, of `quotaOvers` when uninterrupted.
+    void askTeam1Runs(bool afterStoppages, std::int32_t quotaOvers)
+    {
+        askUntilTaken(
+            questions_, Entry::team1Runs, 0, [&] { return questions_.team1Runs(afterStoppages, quotaOvers); },
+            [&](float runs) { return game_.enterTeam1Runs(runs); });
+    }
+
     CaseSoFar& game_;
     CaseQuestions& questions_;
+    std::int32_t quotaOvers_ = 0;
 };
-
-static_assert(Team1Walk<CaseWalk> && BetweenInningsWalk<CaseWalk> && ChaseWalk<CaseWalk>);
 
 }  // namespace
 
 void walkCase(CaseSoFar& game, CaseQuestions& questions)
 {
     CaseWalk walk(game, questions);
-    questions.titleScreen();
-    const std::int32_t quotaOvers = askUntilTaken(
-        questions, Entry::oversEach, 0, [&] { return questions.oversEach(); },
-        [&](std::int32_t overs) { return game.enterOversEach(overs); });
-
-    if (questions.team1Interrupted())
-        casec(walk);
-    else
-        walk.askTeam1Runs(false, quotaOvers);
-
-    if (questions.team2OversCut()) {
-        casea(walk);
-    } else {
-        game.setUninterruptedTarget();
-        walk.showTarget();
-    }
-
-    questions.firstParTables(game.layOutFirstParTables());
-
-    if (questions.team2Interrupted()) caseb(walk);
+    walkSteps(walk);
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "case_core/entry_rules.h"
 #include "karvo/case.h"
 
 namespace {
@@ -275,6 +278,86 @@ TEST(CaseCheck, RefusesAWholeCaseFirstWhereComputeCaseDoes)
         ++compared;
     }
     EXPECT_GT(compared, 20);
+}
+
+// The check and computeCase walk a case in the same order, so over cases of
+// every shape they agree: where computeCase refuses an entry by its rule,
+// the check finds that entry first, for the same reason; where computeCase
+// computes the case, the check finds nothing (but for team-2's score,
+// below). What the check leaves to computeCase is not compared: an entry
+// needed and missing, or figures the arithmetic stops on.
+TEST(CaseCheck, AgreesWithComputeCaseOverASweepOfCases)
+{
+    std::mt19937 draw(2026);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(std::min(low, high), high)(draw);
+    };
+    const auto oneIn = [&](int n) { return between(1, n) == 1; };
+    const std::string needed = neededAtThisStoppage().reason;
+    int refusedByRule = 0;
+    int computed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const bool odiMatch = oneIn(2);
+        const int overs = odiMatch ? 50 : 20;
+        karvo::Case match;
+        match.format = odiMatch ? Format::odi : Format::t20;
+        match.oversEach = oneIn(20) ? between(-1, overs + 1) : between(overs / 2, overs);
+        int point = 0;
+        for (int stoppages = oneIn(2) ? 0 : between(1, 3); stoppages > 0; --stoppages) {
+            point += between(oneIn(10) ? -2 : 1, overs / 3);
+            const int cut = oneIn(6) ? point : between(point - 1, overs + 1);
+            match.team1Stoppages.push_back({at(point), between(oneIn(10) ? -1 : 0, 10), at(cut)});
+        }
+        match.team1Runs = static_cast<float>(between(-2, 320));
+        if (oneIn(4)) match.team2Overs = between(-1, overs + 1);
+        point = 0;
+        for (int stoppages = oneIn(3) ? 0 : between(1, 3); stoppages > 0; --stoppages) {
+            point += between(oneIn(10) ? -2 : 1, overs / 2);
+            karvo::Team2Stoppage stop{at(point), between(oneIn(10) ? -1 : 0, 10), {}, {}};
+            if (!oneIn(8)) stop.cutTo = at(oneIn(5) ? point : between(point - 1, overs + 1));
+            if (!oneIn(8)) stop.penaltyRuns = between(-1, 8);
+            match.team2Stoppages.push_back(stop);
+        }
+        if (!oneIn(3)) match.team2Score = between(-2, 300);
+
+        PartialCase partial;
+        partial.format = match.format;
+        partial.oversEach = match.oversEach;
+        for (const karvo::Team1Stoppage& stop : match.team1Stoppages)
+            partial.team1Stoppages.push_back({stop.at, stop.wickets, stop.cutTo});
+        partial.team1Runs = match.team1Runs;
+        partial.team2Overs = match.team2Overs;
+        for (const karvo::Team2Stoppage& stop : match.team2Stoppages)
+            partial.team2Stoppages.push_back({stop.at, stop.wickets, stop.cutTo, stop.penaltyRuns});
+        partial.team2Score = match.team2Score;
+
+        SCOPED_TRACE(karvo::consoleAnswers(match));
+        SCOPED_TRACE("case " + std::to_string(n));
+        const karvo::CaseCheck check = karvo::checkCase(partial);
+        const karvo::Answer answer = karvo::computeCase(match);
+        const karvo::Refusal* refusal = std::get_if<karvo::Refusal>(&answer);
+        const bool leftToComputeCase =
+            refusal && (refusal->entry == "case" || refusal->entry == "team2Score" || refusal->reason == needed);
+        if (leftToComputeCase) continue;
+        if (refusal) {
+            ASSERT_FALSE(check.broken.empty()) << refusal->entry << ": " << refusal->reason;
+            EXPECT_EQ(refusal->entry, check.broken.front().entry);
+            EXPECT_EQ(refusal->reason, check.broken.front().reason);
+            ++refusedByRule;
+        } else {
+            // Whether the chase needs team-2's score takes the arithmetic, so
+            // the check holds a score to its rule wherever the chase's
+            // stoppages end, where computeCase may not ask for it.
+            if (!check.broken.empty()) {
+                ASSERT_EQ(check.broken.size(), 1u) << check.broken.front().entry;
+                EXPECT_EQ(check.broken.front().entry, "team2Score");
+            }
+            ++computed;
+        }
+    }
+    // The sweep reaches both sides.
+    EXPECT_GT(refusedByRule, 500);
+    EXPECT_GT(computed, 500);
 }
 
 }  // namespace
