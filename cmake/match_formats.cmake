@@ -14,6 +14,8 @@
 #   karvo_<format>_result_overs  20, 5 (team-2's overs for a result)
 #   karvo_<format>_program       karvo50, karvo20 (the program of each format)
 #   karvo_format_calibrations    the calibration files of every format
+#   karvo_format_choices         "50 (ODI) or 20 (T20)", as refusals name them
+#   karvo_format_overs_union     "50 | 20", the formats in the npm types
 #   karvo_programs               the programs of every format
 #   karvo_generated_root         the include root of the generated header
 set(karvo_match_formats "")
@@ -31,7 +33,12 @@ set(karvo_format_calibrations "")
 set(karvo_programs "")
 set(karvo_format_facts "")
 set(karvo_format_fact_list "")
+set(karvo_format_choice_list "")
+set(karvo_format_overs_union "")
 foreach(format IN LISTS karvo_match_formats)
+  string(TOUPPER ${format} format_label)
+  list(APPEND karvo_format_choice_list "${karvo_${format}_max_overs} (${format_label})")
+  list(APPEND karvo_format_overs_union ${karvo_${format}_max_overs})
   list(APPEND karvo_format_calibrations ${karvo_${format}_calibration})
   # Each program is named after the overs of its format.
   set(karvo_${format}_program karvo${karvo_${format}_max_overs})
@@ -46,6 +53,13 @@ foreach(format IN LISTS karvo_match_formats)
   string(APPEND karvo_format_fact_list "&${format}Facts, ")
 endforeach()
 string(REGEX REPLACE ", $" "" karvo_format_fact_list "${karvo_format_fact_list}")
+list(POP_BACK karvo_format_choice_list last_choice)
+list(JOIN karvo_format_choice_list ", " karvo_format_choices)
+if(karvo_format_choices)
+  string(APPEND karvo_format_choices " or ")
+endif()
+string(APPEND karvo_format_choices "${last_choice}")
+list(JOIN karvo_format_overs_union " | " karvo_format_overs_union)
 # The calibration sets of each format (cmake/calibration_sets.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/calibration_sets.cmake)
 set(karvo_generated_root ${CMAKE_BINARY_DIR}/generated)

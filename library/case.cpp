@@ -78,7 +78,7 @@ std::variant<const CalibrationTable*, Refusal> calibrationOf(const Case& match, 
 
 Refusal unknownFormat()
 {
-    return {"format", "the format must be 50 (ODI) or 20 (T20)", ""};
+    return {"format", "the format must be " + std::string(formatChoices), ""};
 }
 
 }  // namespace

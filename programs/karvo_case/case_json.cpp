@@ -306,7 +306,7 @@ karvo::PartialCase readCase(const json& value, bool partial)
                   "team2Stoppages", "team2Score"});
     karvo::PartialCase match;
     const std::int32_t format = wholeNumber(required(value, "format", ""), "format");
-    if (!describedFormat(format)) fault("format", "must be 50 (ODI) or 20 (T20)");
+    if (!describedFormat(format)) fault("format", "must be " + std::string(formatChoices));
     match.format = static_cast<karvo::Format>(format);
     // The default calibration set unless another is asked for, by name.
     if (const json* players = optionalEntry(value, "players")) {

@@ -1,6 +1,6 @@
 // The case in the page's address, so that a link reproduces it:
 //   ?f=50&q=50&a=20.0_2_45.0&a=30.3_4_40.0&r=210.5&b=35&c=20.0_3_30.0_0&s=95
-// f format (50 or 20), p=w a women's match (the women's calibration; left
+// f format (its overs: 50 or 20), p=w a women's match (the women's calibration; left
 // out for a men's match, so men's links are as they always were), q overs
 // each side, a one of team-1's stoppages (at, wickets, cut to), r team-1's
 // runs, b team-2's overs when cut before its innings, c one of team-2's
@@ -10,6 +10,7 @@
 // under keys of its own (matchKeys), so links made before it still work.
 
 import { emptyCase } from './case_script.js';
+import { formats } from './formats.js';
 
 const separator = '_';
 // The players in the address: w for women's; a men's match has no part, or
@@ -66,16 +67,19 @@ export function readAddress(search) {
       problems.push(`"${key}" (${singleKeys[key] ?? 'the match details'}) is given ${q.getAll(key).length} times: ` +
         `"${q.getAll(key).join('", "')}"; the first is taken.`);
   }
+  // The formats by their overs, the longest first, which a link without
+  // one (or with one unknown) takes.
+  const formatOvers = Object.keys(formats).sort((a, b) => b - a);
   const format = q.get('f');
-  if (format !== null && format !== '50' && format !== '20')
-    problems.push(`"f=${format}" is not a format (50 or 20); the 50-over format is taken.`);
+  if (format !== null && !formatOvers.includes(format))
+    problems.push(`"f=${format}" is not a format (${formatOvers.join(' or ')}); the ${formatOvers[0]}-over format is taken.`);
   // A value other than m or w is refused by name: the men's calibration is
   // taken, and no figure shown until the official has checked the choice.
   const playing = q.get('p');
   const playersOf = Object.fromEntries(Object.entries(playersKeys).map(([who, key]) => [key, who]));
   if (playing !== null && !(playing in playersOf))
     problems.push(`"p=${playing}" is not men's or women's (m or w); the men's calibration is taken.`);
-  const c = emptyCase(format === '20' ? 20 : 50, playersOf[playing] ?? 'men');
+  const c = emptyCase(Number(formatOvers.includes(format) ? format : formatOvers[0]), playersOf[playing] ?? 'men');
   c.quota = q.get('q') ?? '';
   c.team1 = q.getAll('a').map((v, i) => {
     const [stop = '', wickets = '', cut = ''] = stoppageOf(v, team1Parts, 'a', i + 1, problems);
