@@ -1,6 +1,6 @@
-# The two lowest floors: karvo_ground and karvo_arithmetic. The calibration
-# tool's stand-alone build includes this file too, so that it is built on the
-# very sources the programs are.
+# The three lowest floors: karvo_ground, karvo_arithmetic and
+# karvo_case_core. The calibration tool's stand-alone build includes this
+# file too, so that it is built on the very sources the programs are.
 get_filename_component(karvo_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 # The formats' description, and the header the arithmetic reads it from.
 include(${CMAKE_CURRENT_LIST_DIR}/match_formats.cmake)
@@ -33,3 +33,16 @@ target_link_libraries(karvo_arithmetic PUBLIC karvo_ground)
 # in whatever build includes this file.
 target_compile_options(karvo_ground PRIVATE -ffp-contract=off)
 target_compile_options(karvo_arithmetic PRIVATE -ffp-contract=off)
+
+add_library(karvo_case_core STATIC
+  ${karvo_source_root}/case_core/case_check.cpp
+  ${karvo_source_root}/case_core/case_outcome.cpp
+  ${karvo_source_root}/case_core/case_questions.cpp
+  ${karvo_source_root}/case_core/case_so_far.cpp
+  ${karvo_source_root}/case_core/case_walk.cpp
+  ${karvo_source_root}/case_core/entry_rules.cpp
+  ${karvo_source_root}/case_core/par_table_texts.cpp
+  ${karvo_source_root}/case_core/shown_lines.cpp
+  ${karvo_source_root}/case_core/typed_answers.cpp
+)
+target_link_libraries(karvo_case_core PUBLIC karvo_arithmetic)
