@@ -95,11 +95,14 @@ public:
 
     // casec
     void beginTeam1Stoppages() {}
-    void askTeam1StopPoint(int i) { stop_ = stopPoint(Innings::team1, Entry::team1StopPoint, i, team1(i).at); }
+    void askTeam1StopPoint(int i)
+    {
+        walked_ = i + 1;
+        stop_ = stopPoint(Innings::team1, Entry::team1StopPoint, i, team1(i).at);
+    }
     void askTeam1Wickets(int i) { wicketsLost(Innings::team1, Entry::team1Wickets, i, team1(i).wickets); }
     void askTeam1CutTo(int i)
     {
-        walked_ = i + 1;
         const auto cut = cutTo(Innings::team1, Entry::team1CutTo, i, team1(i).cutTo, stop_);
         if (!cut) return;
         if (stop_ && cutEndsInnings(*cut, *stop_)) endedAt_ = entryName(Entry::team1CutTo, i);
