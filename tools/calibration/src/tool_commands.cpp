@@ -65,8 +65,7 @@ CalibrationTable tableOf(const std::string& text, const std::string& name)
 // moves a target or par the wrong way, naming the state.
 void requireSaneDirections(const std::string& text, Format format, const std::string& name)
 {
-    const FormatInfo& info = formatInfo(format);
-    if (const std::optional<std::string> broken = firstBrokenDirection(tableOf(text, name), info.quotaBalls)) {
+    if (const std::optional<std::string> broken = firstBrokenDirection(tableOf(text, name), format)) {
         throw std::runtime_error(name + " is not written: " + *broken);
     }
 }
@@ -89,7 +88,7 @@ int runCheck(const ToolOptions& options)
     for (const Format format : toolFormats) {
         const std::string path = options.calibrationDir + "/" + formatInfo(format).calibrationName;
         const CalibrationTable table = tableOf(readWholeFile(path), path);
-        const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(format).quotaBalls);
+        const std::optional<std::string> broken = firstBrokenDirection(table, format);
         std::printf("%s: %s\n", path.c_str(),
                     broken ? broken->c_str() : "every state has a target in the right direction");
         if (broken) {
