@@ -290,7 +290,12 @@ std::string settingsText(const CalibrationOptions& options)
     }
     text += "shape=";
     for (std::size_t i = 0; i < options.progressShape.size(); ++i) {
-        text += (i == 0 ? "" : "/") + exactText(options.progressShape[i]);
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
+        // on a literal added to a temporary string.
+        if (i > 0) {
+            text += '/';
+        }
+        text += exactText(options.progressShape[i]);
     }
     return text;
 }
