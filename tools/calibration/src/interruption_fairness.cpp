@@ -11,15 +11,11 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "chase_groups.h"
-#include "curves/cometd.h"
-#include "first_innings/first_innings_target.h"
 #include "fixed_draws.h"
-#include "ground/integer_field.h"
 #include "ground/stop.h"
-#include "second_innings/between_innings_target.h"
-#include "second_innings/revised_target.h"
 
 namespace {
 
@@ -65,20 +61,24 @@ double bootstrapSpread(std::size_t matches, const std::function<double(const std
     return std::sqrt(std::max(0.0, sumSquares / bootstrapDraws - mean * mean));
 }
 
+CalibrationTable tableOfText(Format format, const std::string& calibrationText)
+{
+    std::istringstream in(calibrationText);
+    return readCalibrationTable(in, formatInfo(format).calibrationName);
+}
+
 // The target as the program shows it: a figure too wide for its field shows
 // as asterisks, which is no target.
-int shownTarget(std::int32_t target, int width)
+int shownTarget(const karvo::Target& target)
 {
-    return integerField(target, width).front() == '*' ? -1 : target;
+    return target.shownInFull ? target.runs : -1;
 }
 
 }  // namespace
 
 TargetCalculator::TargetCalculator(Format format, const std::string& calibrationText)
-    : quotaBalls_(formatInfo(format).quotaBalls), widths_(matchFormat(format).targetWidths)
+    : cases_(format, tableOfText(format, calibrationText))
 {
-    std::istringstream in(calibrationText);
-    table_ = readCalibrationTable(in, formatInfo(format).calibrationName);
 }
 
 // A stoppage in the chase of team-1's total, with no earlier one and no
@@ -86,15 +86,9 @@ TargetCalculator::TargetCalculator(Format format, const std::string& calibration
 int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, int rescheduledOvers) const
 {
     try {
-        ScoringCurves curves;
-        const auto parTotal = static_cast<float>(team1Total);
-        cometd(parTotal, quotaBalls_, table_, curves);
-        const ParRule rule{quotaBalls_, parTotal, 0.0f, 0.0f};
-        const std::int32_t stopBalls = ballsPerOver * stopOvers;
-        const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, rule, stopBalls, wicketsLost);
-        const RevisedChaseTarget revised =
-            reviseChaseTarget(curves.progress, rule, at, stopBalls, ballsPerOver * rescheduledOvers - stopBalls, 0);
-        return shownTarget(revised.revisedTarget, widths_.chase);
+        CaseSoFar whole = cases_.fullInnings(static_cast<float>(team1Total));
+        return shownTarget(cutChaseTarget(stoppedChase(std::move(whole), ballsPerOver * stopOvers, wicketsLost),
+                                          ballsPerOver * rescheduledOvers));
     } catch (const StopProgram&) {
         return -1;
     }
@@ -103,12 +97,8 @@ int TargetCalculator::chaseCut(int team1Total, int stopOvers, int wicketsLost, i
 int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const
 {
     try {
-        ScoringCurves curves;
-        const auto parTotal = static_cast<float>(team1Total);
-        cometd(parTotal, quotaBalls_, table_, curves);
-        const float quotaProgress = progressOfQuota(curves.progress, quotaBalls_);
-        const float ratio = resourceRatioOfBallsGiven(curves.progress, ballsPerOver * oversGiven, quotaProgress);
-        return shownTarget(reducedTarget(parTotal, ratio).target, widths_.betweenInnings);
+        CaseSoFar whole = cases_.fullInnings(static_cast<float>(team1Total));
+        return shownTarget(betweenInningsTarget(std::move(whole), oversGiven));
     } catch (const StopProgram&) {
         return -1;
     }
@@ -118,15 +108,8 @@ int TargetCalculator::betweenInnings(int team1Total, int oversGiven) const
 int TargetCalculator::firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const
 {
     try {
-        ScoringCurves curves;
-        deriveStartingCurves(table_, curves);
-        const std::int32_t stopBalls = ballsPerOver * stopOvers;
-        Team1Stoppages stoppages;
-        stoppages.records[0] = recordStoppage(stopBalls, quotaBalls_, wicketsLost, stopBalls);
-        stoppages.count = 1;
-        const SettledTarget settled =
-            settleFirstInningsTarget(static_cast<float>(team1Runs), stoppages, quotaBalls_, table_, curves);
-        return shownTarget(settled.targetRuns, widths_.firstInnings);
+        return shownTarget(
+            cases_.endedInningsTarget(ballsPerOver * stopOvers, wicketsLost, static_cast<float>(team1Runs)));
     } catch (const StopProgram&) {
         return -1;
     }

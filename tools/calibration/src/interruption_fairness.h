@@ -5,10 +5,10 @@
 //  - overs lost between the innings;
 //  - team-1's innings ended at a stoppage, team-2 given the same overs.
 // Each revised target is what the programs themselves show for that case,
-// from their own arithmetic on the calibration in question. The
-// win models then give team-2's chance just before the interruption and
-// just after it with the revised target; dP is the difference (negative:
-// the revised target favours team-1).
+// entered into them on the calibration in question. The win models then
+// give team-2's chance just before the interruption and just after it with
+// the revised target; dP is the difference (negative: the revised target
+// favours team-1).
 #pragma once
 
 #include <array>
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "curves/calibration_table.h"
+#include "entered_cases.h"
 #include "match_data.h"
 #include "virtual_interruption.h"
 #include "win_models.h"
 
-// The targets the programs show, from their own arithmetic on one
-// calibration text.
+// The targets the programs show on one calibration text, each from a case
+// entered into the programs as an official enters it.
 class TargetCalculator {
 public:
     TargetCalculator(Format format, const std::string& calibrationText);
@@ -34,9 +34,9 @@ public:
     int firstInningsEnded(int team1Runs, int stopOvers, int wicketsLost) const;
 
 private:
-    CalibrationTable table_;
-    std::int32_t quotaBalls_;
-    TargetFieldWidths widths_;
+    // The curves and par grid each case is worked in change as it is
+    // entered; what the calculator gives does not.
+    mutable EnteredCases cases_;
 };
 
 // The virtual interruptions of every uninterrupted match of `judged` with a

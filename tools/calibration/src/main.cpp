@@ -3,7 +3,8 @@
 //
 //   karvo_calibrate COMMAND [OPTION VALUE]...
 //
-// usageText (tool_options.cpp) lists every command and option.
+// usageText (tool_options.cpp) lists every command and option; the commands
+// are the rows of commandTable (tool_commands.cpp).
 //
 // holdout measures the par scores out of sample: curves fitted on the
 // matches before the cut-off are judged on the later matches, and, for

@@ -1,19 +1,12 @@
 #include "target_directions.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
-#include "curves/cometd.h"
-#include "curves/curve_at.h"
-#include "curves/par_score_grid.h"
-#include "first_innings/first_innings_target.h"
+#include "entered_cases.h"
 #include "ground/stop.h"
-#include "second_innings/anchored_par.h"
-#include "second_innings/between_innings_target.h"
-#include "second_innings/revised_target.h"
 
 namespace {
 
@@ -25,16 +18,11 @@ std::string oversText(std::int32_t balls)
 // Team-2's target when team-1's innings is stopped after `stopBalls` balls
 // with `wickets` down and `runs` made, and ended there, so that team-2 gets
 // the same balls; nothing when the programs would set none.
-std::optional<std::int32_t> endedInningsTarget(const CalibrationTable& table, std::int32_t quotaBalls,
-                                               std::int32_t stopBalls, std::int32_t wickets, std::int32_t runs)
+std::optional<std::int32_t> endedInningsTarget(EnteredCases& cases, std::int32_t stopBalls, std::int32_t wickets,
+                                               std::int32_t runs)
 {
-    ScoringCurves curves;
-    deriveStartingCurves(table, curves);
-    Team1Stoppages stoppages;
-    stoppages.records[0] = recordStoppage(stopBalls, quotaBalls, wickets, stopBalls);
-    stoppages.count = 1;
     try {
-        return settleFirstInningsTarget(static_cast<float>(runs), stoppages, quotaBalls, table, curves).targetRuns;
+        return cases.endedInningsTarget(stopBalls, wickets, static_cast<float>(runs)).runs;
     } catch (const StopProgram&) {
         return std::nullopt;
     }
@@ -51,8 +39,7 @@ std::vector<std::int32_t> figuresTried(std::int32_t most, std::int32_t unit, std
     return figures;
 }
 
-std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std::int32_t quotaBalls,
-                                             std::int32_t stopBalls)
+std::optional<std::string> endedInningsBreak(EnteredCases& cases, std::int32_t stopBalls)
 {
     // Every run up to three a ball (far past any real rate), then four, six
     // and ten a ball.
@@ -61,7 +48,7 @@ std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std:
     std::vector<std::array<std::int32_t, wicketColumns>> targets(runs.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
         for (std::int32_t w = 0; w < wicketColumns; ++w) {
-            const std::optional<std::int32_t> target = endedInningsTarget(table, quotaBalls, stopBalls, w, runs[i]);
+            const std::optional<std::int32_t> target = endedInningsTarget(cases, stopBalls, w, runs[i]);
             const std::string state = "team-1's innings ended at " + oversText(stopBalls) + " with " +
                                       std::to_string(w) + " down and " + std::to_string(runs[i]) + " runs";
             if (!target) return state + " gets no target";
@@ -79,35 +66,40 @@ std::optional<std::string> endedInningsBreak(const CalibrationTable& table, std:
     return std::nullopt;
 }
 
-std::optional<std::string> chaseBreak(const CalibrationTable& table, std::int32_t quotaBalls, std::int32_t total,
-                                      ParScoreGrid& lowerTotalPars, ParScoreGrid& pars)
+// The par with `wickets` down after `ball` balls, as the table writes it.
+std::int32_t parAt(const karvo::ParTable& pars, std::int32_t ball, std::int32_t wickets)
 {
-    ScoringCurves curves;
-    const float parTotal = static_cast<float>(total);
-    cometd(parTotal, quotaBalls, table, curves);
+    return pars.rows[static_cast<std::size_t>(ball - pars.fromBalls)].par[static_cast<std::size_t>(wickets)];
+}
+
+// The cases that follow team-1's whole innings of `total`: team-2's overs
+// cut before its innings, a stoppage in its innings, and the par tables
+// (left in `pars`), set against `lowerTotalPars`, those of a lower total,
+// when there is one.
+std::optional<std::string> chaseBreak(EnteredCases& cases, std::int32_t quotaBalls, std::int32_t total,
+                                      const std::optional<karvo::ParTable>& lowerTotalPars, karvo::ParTable& pars)
+{
+    // Every case below goes on from this one, and shares its curves.
+    const CaseSoFar whole = cases.fullInnings(static_cast<float>(total));
     const std::string after = " after team-1's " + std::to_string(total);
 
-    // Overs lost between the innings.
-    const float quotaProgress = progressOfQuota(curves.progress, quotaBalls);
+    // Overs lost between the innings: team-2 is given whole overs.
     std::int32_t previous = 0;
-    for (std::int32_t given = 1; given <= quotaBalls; ++given) {
-        const std::int32_t target =
-            reducedTarget(parTotal, resourceRatioOfBallsGiven(curves.progress, given, quotaProgress)).target;
+    for (std::int32_t given = 1; given * ballsPerOver <= quotaBalls; ++given) {
+        const std::int32_t target = betweenInningsTarget(whole, given).runs;
         if (target < previous)
-            return "team-2 given " + oversText(given) + after + " gets a target of " + std::to_string(target) +
-                   ", below the " + std::to_string(previous) + " of one ball fewer";
+            return "team-2 given " + oversText(given * ballsPerOver) + after + " gets a target of " +
+                   std::to_string(target) + ", below the " + std::to_string(previous) + " of one over fewer";
         previous = target;
     }
 
     // A stoppage in the chase at every over, cut to every length.
-    const ParRule plain{quotaBalls, parTotal, 0.0f, 0.0f};
     for (std::int32_t stop = ballsPerOver; stop < quotaBalls; stop += ballsPerOver)
         for (std::int32_t w = 0; w < wicketColumns; ++w) {
-            const ChaseAtStoppage at = chaseAtStoppage(curves.wickets, plain, stop, w);
+            const CaseSoFar stopped = stoppedChase(whole, stop, w);
             previous = 0;
             for (std::int32_t toCome = 0; toCome <= quotaBalls - stop; ++toCome) {
-                const std::int32_t target =
-                    reviseChaseTarget(curves.progress, plain, at, stop, toCome, 0).revisedTarget;
+                const std::int32_t target = cutChaseTarget(stopped, stop + toCome).runs;
                 if (target < previous)
                     return "team-2 stopped at " + oversText(stop) + " with " + std::to_string(w) + " down" + after +
                            " and cut to " + oversText(stop + toCome) + " gets a target of " + std::to_string(target) +
@@ -117,37 +109,39 @@ std::optional<std::string> chaseBreak(const CalibrationTable& table, std::int32_
         }
 
     // The par tables.
-    fillPlainParScores(pars, curves.wickets, quotaBalls, parTotal);
+    pars = firstParTable(whole);
     for (std::int32_t ball = 1; ball <= quotaBalls; ++ball)
         for (std::int32_t w = 0; w < wicketColumns; ++w) {
-            const std::int32_t par = pars.cell(w, ball);
+            const std::int32_t par = parAt(pars, ball, w);
             const std::string state = "the par at " + oversText(ball) + " with " + std::to_string(w) + " down" + after;
-            if (ball > 1 && par < pars.cell(w, ball - 1))
-                return state + " is " + std::to_string(par) + ", below the " + std::to_string(pars.cell(w, ball - 1)) +
-                       " a ball earlier";
-            if (w > 0 && par < pars.cell(w - 1, ball))
-                return state + " is " + std::to_string(par) + ", below the " + std::to_string(pars.cell(w - 1, ball)) +
-                       " with a wicket fewer";
-            if (total > 0 && par < lowerTotalPars.cell(w, ball))
+            if (ball > 1 && par < parAt(pars, ball - 1, w))
                 return state + " is " + std::to_string(par) + ", below the " +
-                       std::to_string(lowerTotalPars.cell(w, ball)) + " after a lower total";
+                       std::to_string(parAt(pars, ball - 1, w)) + " a ball earlier";
+            if (w > 0 && par < parAt(pars, ball, w - 1))
+                return state + " is " + std::to_string(par) + ", below the " +
+                       std::to_string(parAt(pars, ball, w - 1)) + " with a wicket fewer";
+            if (lowerTotalPars && par < parAt(*lowerTotalPars, ball, w))
+                return state + " is " + std::to_string(par) + ", below the " +
+                       std::to_string(parAt(*lowerTotalPars, ball, w)) + " after a lower total";
         }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> firstBrokenDirection(const CalibrationTable& table, std::int32_t quotaBalls)
+std::optional<std::string> firstBrokenDirection(const CalibrationTable& table, Format format)
 {
+    EnteredCases cases(format, table);
+    const std::int32_t quotaBalls = formatInfo(format).quotaBalls;
     for (std::int32_t stop = 1; stop < quotaBalls; ++stop)
-        if (std::optional<std::string> broken = endedInningsBreak(table, quotaBalls, stop)) return broken;
+        if (std::optional<std::string> broken = endedInningsBreak(cases, stop)) return broken;
 
-    ParScoreGrid lower;
-    ParScoreGrid pars;
+    std::optional<karvo::ParTable> lower;
+    karvo::ParTable pars;
     // Every total up to two a ball of the innings, then three, five and ten.
     for (std::int32_t total : figuresTried(2 * quotaBalls, quotaBalls, {3, 5, 10})) {
-        if (std::optional<std::string> broken = chaseBreak(table, quotaBalls, total, lower, pars)) return broken;
-        lower = pars;
+        if (std::optional<std::string> broken = chaseBreak(cases, quotaBalls, total, lower, pars)) return broken;
+        lower = std::move(pars);
     }
     return std::nullopt;
 }

@@ -2,17 +2,17 @@
 // the direction an official expects: more runs never lower a target, more
 // wickets down never raise team-1's, more overs lost never raise team-2's,
 // and a par is never lower for more balls bowled, more wickets down or a
-// higher total. The programs' own arithmetic is swept over a grid of states;
-// the first state that breaks a rule is named.
+// higher total. Cases are entered into the programs over a grid of states,
+// as an official would enter them; the first state that breaks a rule is
+// named.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "curves/calibration_table.h"
+#include "match_data.h"
 
-// The first state of an innings of `quotaBalls` balls (300 or 120) at which
-// `table` breaks a rule, described for a person; nothing when it holds
-// everywhere on the grid.
-std::optional<std::string> firstBrokenDirection(const CalibrationTable& table, std::int32_t quotaBalls);
+// The first state of a match of `format` at which `table` breaks a rule,
+// described for a person; nothing when it holds everywhere on the grid.
+std::optional<std::string> firstBrokenDirection(const CalibrationTable& table, Format format);

@@ -10,7 +10,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "calibration_file.h"
@@ -63,8 +65,7 @@ CalibrationTable tableOf(const std::string& text, const std::string& name)
 // moves a target or par the wrong way, naming the state.
 void requireSaneDirections(const std::string& text, Format format, const std::string& name)
 {
-    const FormatInfo& info = formatInfo(format);
-    if (const std::optional<std::string> broken = firstBrokenDirection(tableOf(text, name), info.quotaBalls)) {
+    if (const std::optional<std::string> broken = firstBrokenDirection(tableOf(text, name), format)) {
         throw std::runtime_error(name + " is not written: " + *broken);
     }
 }
@@ -87,7 +88,7 @@ int runCheck(const ToolOptions& options)
     for (const Format format : toolFormats) {
         const std::string path = options.calibrationDir + "/" + formatInfo(format).calibrationName;
         const CalibrationTable table = tableOf(readWholeFile(path), path);
-        const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(format).quotaBalls);
+        const std::optional<std::string> broken = firstBrokenDirection(table, format);
         std::printf("%s: %s\n", path.c_str(),
                     broken ? broken->c_str() : "every state has a target in the right direction");
         if (broken) {
@@ -204,7 +205,8 @@ int runFit(const CricsheetReader& reader, const ToolOptions& options, std::ostre
     return status;
 }
 
-int runEvaluate(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors, bool plots)
+// The fairness of the par scores, with the plots when `plots`.
+int evaluateFairness(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors, bool plots)
 {
     const ResourceTable2002 table2002 = loadResourceTable2002(options.table2002);
     std::printf("par scores from the programs' own library (cometd, plainParScore)\n\n");
@@ -231,6 +233,16 @@ int runEvaluate(const CricsheetReader& reader, const ToolOptions& options, std::
         }
     }
     return 0;
+}
+
+int runEvaluate(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
+{
+    return evaluateFairness(reader, options, errors, false);
+}
+
+int runReport(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
+{
+    return evaluateFairness(reader, options, errors, true);
 }
 
 int runModel(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors)
@@ -588,6 +600,71 @@ int runCompetition(const CricsheetReader& reader, const ToolOptions& options, st
     return 0;
 }
 
+// A command that reads the calibration files alone, and one that reads the
+// match data.
+using FilesCommand = int (*)(const ToolOptions& options);
+using MatchesCommand = int (*)(const CricsheetReader& reader, const ToolOptions& options, std::ostream& errors);
+
+// Every command of the tool: its name on the command line, the function that
+// runs it, whether it reads the published 2002 table (refused at once when
+// the table is missing), and what the usage says of it, a line break
+// starting each further line.
+struct Command {
+    const char* name;
+    std::variant<FilesCommand, MatchesCommand> run;
+    bool reads2002Table;
+    const char* usage;
+};
+
+constexpr Command commandTable[] = {
+    {"fit", runFit, false,
+     "fit D502014 and D202014 from the match data (--data, --out,\n"
+     "--odi-settings, --t20-settings; with --competition and the other\n"
+     "choices, a competition's own files, pooled with the rest by the\n"
+     "setting pool), writing beside each file the\n"
+     "record of what it was fitted on; with --record DIR, again on the\n"
+     "matches and settings recorded in DIR"},
+    {"evaluate", runEvaluate, true, "fairness of the par scores (--data, --calibration)"},
+    {"report", runReport, true, "evaluate, and draw the plots (--plots)"},
+    {"model", runModel, false, "the fitted scoring model's figures (--data)"},
+    {"check", runCheck, false,
+     "every state of the files in --calibration gets a target, and every\n"
+     "target and par moves the right way"},
+    {"holdout", runHoldout, true,
+     "out-of-sample fairness (--scratch, --folds, --odi-cutoff, --t20-cutoff,\n"
+     "--odi-settings, --t20-settings)"},
+    {"trials", runTrials, true,
+     "chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
+     "--odi-cutoff, --t20-cutoff, --scratch)"},
+    {"interruptions", runInterruptions, true,
+     "revised-target fairness on virtual interruptions (--folds, --candidate,\n"
+     "--breakdown yes, --models yes, --plots-out yes, --draws N,\n"
+     "--split date with --odi-cutoff, --t20-cutoff)"},
+    {"competition", runCompetition, true,
+     "a competition's own files (--competition ...) against the pooled ones on\n"
+     "its later seasons (from the cut-offs) and on folds of its matches, for\n"
+     "each pool weight of --pool-grid, with a verdict and a plot (--plots)"},
+    {"refresh", runRefresh, true,
+     "fit on a newer download, up to --until, holding out the matches from\n"
+     "the cut-offs on; write the new files to --out (not --calibration) and\n"
+     "report how far targets and pars move from the files in --calibration\n"
+     "and how fair the old and the new are on the held-out matches"},
+    {"shape", runShape, true,
+     "the progress curve's exponents along the innings, searched on the\n"
+     "revised targets of the matches before the cut-off (--folds,\n"
+     "--odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)"},
+};
+
+const Command* commandNamed(const std::string& name)
+{
+    for (const Command& command : commandTable) {
+        if (name == command.name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
@@ -596,54 +673,55 @@ int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaul
     try {
         call = parseArguments(arguments, defaults);
     } catch (const UsageError& error) {
-        errors << "karvo_calibrate: " << error.what() << "\n" << usageText;
+        errors << "karvo_calibrate: " << error.what() << "\n" << usageText();
         return 2;
     }
     const ToolOptions options = forPlayers(call.options, defaults);
+    const Command* command = commandNamed(call.command);
+    if (command == nullptr) {
+        // parseArguments takes no name that is not in the table.
+        errors << usageText();
+        return 2;
+    }
     try {
-        if (call.command == "check") {
-            return runCheck(options);
+        if (const FilesCommand* onFiles = std::get_if<FilesCommand>(&command->run)) {
+            return (*onFiles)(options);
         }
-        if (call.command != "fit" && call.command != "model" && !std::filesystem::exists(options.table2002)) {
+        if (command->reads2002Table && !std::filesystem::exists(options.table2002)) {
             errors << "karvo_calibrate: the 2002 table " << options.table2002 << " is missing\n";
             return 1;
         }
         const CricsheetReader reader(listOf(options.dataDir));
-        if (call.command == "fit") {
-            return runFit(reader, options, errors);
-        }
-        if (call.command == "evaluate") {
-            return runEvaluate(reader, options, errors, false);
-        }
-        if (call.command == "report") {
-            return runEvaluate(reader, options, errors, true);
-        }
-        if (call.command == "trials") {
-            return runTrials(reader, options, errors);
-        }
-        if (call.command == "holdout") {
-            return runHoldout(reader, options, errors);
-        }
-        if (call.command == "interruptions") {
-            return runInterruptions(reader, options, errors);
-        }
-        if (call.command == "shape") {
-            return runShape(reader, options, errors);
-        }
-        if (call.command == "model") {
-            return runModel(reader, options, errors);
-        }
-        if (call.command == "competition") {
-            return runCompetition(reader, options, errors);
-        }
-        if (call.command == "refresh") {
-            return runRefresh(reader, options, errors);
-        }
+        return std::get<MatchesCommand>(command->run)(reader, options, errors);
     } catch (const std::exception& error) {
         errors << "karvo_calibrate: " << error.what() << "\n";
         return 1;
     }
-    // parseArguments knows no command that is not dispatched above.
-    errors << usageText;
-    return 2;
+}
+
+bool isToolCommand(const std::string& name)
+{
+    return commandNamed(name) != nullptr;
+}
+
+std::string commandsUsage()
+{
+    // The names in a column two blanks in and wide enough for the longest,
+    // what each does in the column after it.
+    constexpr std::size_t nameColumn = 15;
+    const std::string continued(2 + nameColumn, ' ');
+    std::string text;
+    for (const Command& command : commandTable) {
+        std::string name = command.name;
+        name.resize(nameColumn, ' ');
+        text += "  " + name;
+        for (const char c : std::string_view(command.usage)) {
+            text += c;
+            if (c == '\n') {
+                text += continued;
+            }
+        }
+        text += '\n';
+    }
+    return text;
 }

@@ -12,3 +12,10 @@
 // messages to `errors`. Returns the exit status: 0 done, 1 the work failed
 // (message given), 2 the command line was refused (usage shown).
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors);
+
+// Whether the tool has a command of this name.
+bool isToolCommand(const std::string& name);
+
+// The usage's lines for the commands: each command's name, and what it does
+// in a column beside the names.
+std::string commandsUsage();

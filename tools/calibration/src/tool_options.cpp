@@ -11,38 +11,12 @@
 
 #include "curves/calibration_files.h"
 #include "curves/match_formats.h"
+#include "tool_commands.h"
 
-const char* const usageText =
-    "usage: karvo_calibrate COMMAND [OPTION VALUE]...\n"
-    "commands:\n"
-    "  fit            fit D502014 and D202014 from the match data (--data, --out,\n"
-    "                 --odi-settings, --t20-settings; with --competition and the other\n"
-    "                 choices, a competition's own files, pooled with the rest by the\n"
-    "                 setting pool), writing beside each file the\n"
-    "                 record of what it was fitted on; with --record DIR, again on the\n"
-    "                 matches and settings recorded in DIR\n"
-    "  evaluate       fairness of the par scores (--data, --calibration)\n"
-    "  report         evaluate, and draw the plots (--plots)\n"
-    "  model          the fitted scoring model's figures (--data)\n"
-    "  check          every state of the files in --calibration gets a target, and every\n"
-    "                 target and par moves the right way\n"
-    "  holdout        out-of-sample fairness (--scratch, --folds, --odi-cutoff, --t20-cutoff,\n"
-    "                 --odi-settings, --t20-settings)\n"
-    "  trials         chase settings tried on the earlier matches (--odi-grid, --t20-grid,\n"
-    "                 --odi-cutoff, --t20-cutoff, --scratch)\n"
-    "  interruptions  revised-target fairness on virtual interruptions (--folds, --candidate,\n"
-    "                 --breakdown yes, --models yes, --plots-out yes, --draws N,\n"
-    "                 --split date with --odi-cutoff, --t20-cutoff)\n"
-    "  competition    a competition's own files (--competition ...) against the pooled ones on\n"
-    "                 its later seasons (from the cut-offs) and on folds of its matches, for\n"
-    "                 each pool weight of --pool-grid, with a verdict and a plot (--plots)\n"
-    "  refresh        fit on a newer download, up to --until, holding out the matches from\n"
-    "                 the cut-offs on; write the new files to --out (not --calibration) and\n"
-    "                 report how far targets and pars move from the files in --calibration\n"
-    "                 and how fair the old and the new are on the held-out matches\n"
-    "  shape          the progress curve's exponents along the innings, searched on the\n"
-    "                 revised targets of the matches before the cut-off (--folds,\n"
-    "                 --odi-cutoff, --t20-cutoff, --odi-settings, --t20-settings)\n"
+namespace {
+
+// The options, as the usage lists them after the commands.
+constexpr const char* optionsUsage =
     "options: --data PATH,... (Cricsheet zip downloads, or folders of them or of JSON files)\n"
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --competition CODE,... (a download's code such as IPL, or an event's name)\n"
@@ -53,11 +27,6 @@ const char* const usageText =
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
     "         --players men|women (women: the women's matches of the same downloads, their\n"
     "         settings, and their files in women/ below each default folder)\n";
-
-namespace {
-
-const char* const commands[] = {"fit",    "evaluate",      "report", "model",   "check",      "holdout",
-                                "trials", "interruptions", "shape",  "refresh", "competition"};
 
 // A count: digits only, no sign, within an int.
 int countOf(const std::string& option, const std::string& value)
@@ -239,17 +208,20 @@ const std::vector<Option>& optionTable()
 
 }  // namespace
 
+const std::string& usageText()
+{
+    static const std::string text =
+        std::string("usage: karvo_calibrate COMMAND [OPTION VALUE]...\ncommands:\n") + commandsUsage() + optionsUsage;
+    return text;
+}
+
 ToolCall parseArguments(const std::vector<std::string>& arguments, const ToolOptions& defaults)
 {
     if (arguments.empty()) {
         throw UsageError("no command");
     }
     ToolCall call{arguments[0], defaults};
-    bool known = false;
-    for (const char* command : commands) {
-        known = known || call.command == command;
-    }
-    if (!known) {
+    if (!isToolCommand(call.command)) {
         throw UsageError("unknown command \"" + call.command + "\"");
     }
     for (std::size_t i = 1; i < arguments.size(); i += 2) {
@@ -318,7 +290,12 @@ std::string settingsText(const CalibrationOptions& options)
     }
     text += "shape=";
     for (std::size_t i = 0; i < options.progressShape.size(); ++i) {
-        text += (i == 0 ? "" : "/") + exactText(options.progressShape[i]);
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
+        // on a literal added to a temporary string.
+        if (i > 0) {
+            text += '/';
+        }
+        text += exactText(options.progressShape[i]);
     }
     return text;
 }

@@ -18,7 +18,7 @@ struct UsageError : std::runtime_error {
 };
 
 // Every command and option, as shown when the command line is refused.
-extern const char* const usageText;
+const std::string& usageText();
 
 // The options that come once for each format.
 struct FormatOptions {

@@ -32,7 +32,7 @@ TEST_P(ShippedDirections, EveryStateHasATargetThatMovesTheRightWay)
 {
     const FormatInfo& info = formatInfo(GetParam().format);
     const std::string path = std::string(KARVO_CALIB_REPO_ROOT) + "/data/" + GetParam().folder + info.calibrationName;
-    const std::optional<std::string> broken = firstBrokenDirection(tableAt(path), info.quotaBalls);
+    const std::optional<std::string> broken = firstBrokenDirection(tableAt(path), GetParam().format);
     EXPECT_FALSE(broken) << path << ": " << broken.value_or("");
 }
 
@@ -51,7 +51,7 @@ TEST(Directions, NamesTheStateThatGetsNoTarget)
 {
     CalibrationTable table = tableAt(shippedPath(Format::t20));
     for (int percent = 1; percent <= 20; ++percent) table.rows[static_cast<std::size_t>(percent - 1)][1] = 0.0f;
-    const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(Format::t20).quotaBalls);
+    const std::optional<std::string> broken = firstBrokenDirection(table, Format::t20);
     ASSERT_TRUE(broken);
     EXPECT_EQ(*broken, "team-1's innings ended at 0.1 overs with 0 down and 0 runs gets no target");
 }
@@ -62,7 +62,7 @@ TEST(Directions, NamesAParThatFallsWithMoreWicketsDown)
 {
     CalibrationTable table = tableAt(shippedPath(Format::odi));
     for (auto& row : table.rows) row[10] = row[9] * 0.5f;  // 9 down below 8 down
-    const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(Format::odi).quotaBalls);
+    const std::optional<std::string> broken = firstBrokenDirection(table, Format::odi);
     ASSERT_TRUE(broken);
     EXPECT_NE(broken->find("with 9 down"), std::string::npos) << *broken;
 }
@@ -80,7 +80,7 @@ TEST(Directions, NamesAParAtTheLastBallThatFallsWithMoreWicketsDown)
         auto& percent100 = table.rows[static_cast<std::size_t>(band * 100 + 99)];
         percent100[9] = percent100[10] + 2.0f * (percent99[10] - percent99[9]);
     }
-    const std::optional<std::string> broken = firstBrokenDirection(table, formatInfo(Format::t20).quotaBalls);
+    const std::optional<std::string> broken = firstBrokenDirection(table, Format::t20);
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->find("the par at 20.0 overs with 9 down"), 0u) << *broken;
     EXPECT_NE(broken->find("with a wicket fewer"), std::string::npos) << *broken;

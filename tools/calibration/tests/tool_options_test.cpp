@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,51 @@ TEST(ToolArguments, BadLinesAreRefusedWithTheUsage)
         EXPECT_EQ(runTool(arguments, defaults, errors), 2);
         EXPECT_NE(errors.str().find("usage: karvo_calibrate"), std::string::npos) << errors.str();
     }
+}
+
+// Each command reads what it needs in turn and stops at the first thing
+// missing: check reads the calibration files alone, fit and model go
+// straight to the match data, and every other command first wants the
+// published 2002 table. Every command the usage lists has its row here.
+TEST(ToolCommands, EachStopsAtTheFirstThingItNeedsThatIsMissing)
+{
+    const std::string folder = freshScratchFolder();
+    ToolOptions defaults;
+    defaults.dataDir = folder + "/no-such-download";
+    defaults.table2002 = folder + "/no-such-table.csv";
+    defaults.calibrationDir = folder + "/no-such-calibration";
+    defaults.outDir = folder + "/out";
+    defaults.plotsDir = folder + "/plots";
+    defaults.scratchDir = folder + "/scratch";
+    const std::string noFiles = "cannot read " + defaults.calibrationDir;
+    const std::string noData = defaults.dataDir + ": no such archive or folder";
+    const std::string noTable = "the 2002 table " + defaults.table2002 + " is missing";
+    struct Case {
+        std::string command;
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {"check", noFiles},       {"fit", noData},      {"model", noData},   {"evaluate", noTable},
+        {"report", noTable},      {"holdout", noTable}, {"trials", noTable}, {"interruptions", noTable},
+        {"competition", noTable}, {"refresh", noTable}, {"shape", noTable},
+    };
+    std::set<std::string> listed;
+    std::istringstream usage(usageText());
+    for (std::string line; std::getline(usage, line);) {
+        if (line.size() > 2 && line.compare(0, 2, "  ") == 0 && line[2] != ' ') {
+            listed.insert(line.substr(2, line.find(' ', 2) - 2));
+        }
+    }
+    std::set<std::string> covered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        covered.insert(c.command);
+        std::ostringstream errors;
+        EXPECT_EQ(runTool({c.command}, defaults, errors), 1);
+        EXPECT_NE(errors.str().find(c.complaint), std::string::npos) << errors.str();
+    }
+    EXPECT_EQ(covered, listed);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ToolSettings, OverridesTakeWholeNumbers)
