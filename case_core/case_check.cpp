@@ -94,7 +94,7 @@ public:
     bool team2Interrupted() const { return !match_.team2Stoppages.empty(); }
 
     // casec
-    void beginTeam1Stoppages() {}
+    void openTeam1Stoppages() {}
     void askTeam1StopPoint(int i)
     {
         walked_ = i + 1;
@@ -108,8 +108,8 @@ public:
         if (stop_ && cutEndsInnings(*cut, *stop_)) endedAt_ = entryName(Entry::team1CutTo, i);
         innings_.oversInForce = Taken{*cut, entryName(Entry::team1CutTo, i)};
     }
-    bool team1InningsEnded() const { return endedAt_.has_value(); }
-    bool team1StoppagesFull() const { return team1StoppagesFullAt(walked_); }
+    bool team1InningsOver() const { return endedAt_.has_value(); }
+    bool team1StoppagesAtCap() const { return team1StoppagesFullAt(walked_); }
     // Every stoppage entered past the last the walk takes is refused; with
     // none, the programs' notice that no more can be entered.
     void closeTeam1Stoppages(bool full)
@@ -139,10 +139,10 @@ public:
             balls)
             innings_.oversInForce = Taken{*balls, entryName(Entry::team2Overs)};
     }
-    void setBetweenInningsTarget() {}
+    void setTargetInOversGiven() {}
 
     // caseb
-    bool beginTeam2Stoppages()
+    bool openChaseStoppages()
     {
         if (innings_.oversInForce && innings_.oversInForce->figure < 1) {
             note(stoppageName(Innings::team2, 0), noOversToBat(), 0.0);
@@ -199,7 +199,7 @@ public:
     }
     // The stoppage's rescheduling takes effect: the overs in force, or the
     // end of play. A cut or a point not known leaves both as they were.
-    void reviseTeam2Target()
+    void setChaseTarget()
     {
         const int i = walked_ - 1;
         if (asks_ == Team2Asks::penaltyOnly) {
@@ -212,8 +212,8 @@ public:
                 innings_.oversInForce = Taken{*cut_, entryName(Entry::team2CutTo, i)};
         }
     }
-    bool team2PlayEnded() const { return endedAt_.has_value(); }
-    void announceTeam2PlayEnded()
+    bool chasePlayOver() const { return endedAt_.has_value(); }
+    void announceChasePlayOver()
     {
         for (int i = walked_; i < static_cast<int>(match_.team2Stoppages.size()); ++i) {
             note(stoppageName(Innings::team2, i), stoppageAfterTheEnd(Innings::team2), 0.0);
@@ -221,14 +221,14 @@ public:
         }
     }
     bool furtherTeam2Interruption() const { return walked_ < static_cast<int>(match_.team2Stoppages.size()); }
-    bool team2StoppedAtLastBall() const { return asks_ != Team2Asks::cutToAndPenalty; }
-    void carryOverTeam2Rule() {}
+    bool chaseStoppedAtLastBall() const { return asks_ != Team2Asks::cutToAndPenalty; }
+    void carryOverChaseRule() {}
     void showRevisedParTables(bool) {}
     void closeChase(bool) {}
     // Team-2's score is held to its rule wherever the chase's stoppages end:
     // whether it is needed there takes the arithmetic, which the check leaves
     // to computeCase.
-    bool team2ScoreNeeded() const { return true; }
+    bool chaseScoreNeeded() const { return true; }
     void askTeam2Score()
     {
         if (match_.team2Score)

@@ -9,6 +9,6 @@
 // case_core/entry_rules.h. No arithmetic is done and no calibration needed.
 
 #include "curves/match_formats.h"
-#include "karvo/case.h"
+#include "karvo/case_value.h"
 
 karvo::CaseCheck checkCaseSoFar(const karvo::PartialCase& match, const FormatFacts& format);

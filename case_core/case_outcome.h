@@ -8,7 +8,7 @@
 #include "case_core/typed_answers.h"
 #include "curves/calibration_table.h"
 #include "curves/match_formats.h"
-#include "karvo/case.h"
+#include "karvo/case_value.h"
 
 // `typed`, when given, receives each line typed up to the end of the case or
 // up to the line of the entry refused (without the answer to the question

@@ -11,7 +11,7 @@
 #include "case_core/entry_rules.h"
 #include "case_core/overs_and_balls.h"
 #include "case_core/par_table_texts.h"
-#include "karvo/case.h"
+#include "karvo/case_value.h"
 
 // The entries of a case; a stoppage's entries also carry its place (from 0).
 enum class Entry {

@@ -23,7 +23,7 @@
 #include "curves/par_score_grid.h"
 #include "curves/scoring_curves.h"
 #include "first_innings/first_innings_target.h"
-#include "karvo/case.h"
+#include "karvo/case_value.h"
 #include "second_innings/anchored_par.h"
 #include "second_innings/revised_target.h"
 

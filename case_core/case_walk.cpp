@@ -29,7 +29,7 @@ public:
     bool team2Interrupted() { return questions_.team2Interrupted(); }
 
     // casec
-    void beginTeam1Stoppages()
+    void openTeam1Stoppages()
     {
         game_.beginTeam1Stoppages();
         questions_.team1StoppagesBegun();
@@ -52,8 +52,8 @@ public:
             questions_, Entry::team1CutTo, stoppage, [&] { return questions_.team1CutTo(stoppage); },
             [&](const OversAndBalls& cutTo) { return game_.enterTeam1CutTo(cutTo); });
     }
-    bool team1InningsEnded() const { return game_.team1InningsEnded(); }
-    bool team1StoppagesFull() const { return game_.team1StoppagesFull(); }
+    bool team1InningsOver() const { return game_.team1InningsEnded(); }
+    bool team1StoppagesAtCap() const { return game_.team1StoppagesFull(); }
     void closeTeam1Stoppages(bool full) { questions_.team1StoppagesClosed(full); }
     bool furtherTeam1Interruption() { return questions_.furtherTeam1Interruption(); }
     void askTeam1RunsAfterStoppages() { askTeam1Runs(true, 0); }
@@ -70,14 +70,14 @@ public:
             questions_, Entry::team2Overs, 0, [&] { return questions_.team2Overs(); },
             [&](std::int32_t overs) { return game_.enterTeam2Overs(overs); });
     }
-    void setBetweenInningsTarget()
+    void setTargetInOversGiven()
     {
         game_.setBetweenInningsTarget();
         showTarget();
     }
 
     // caseb
-    bool beginTeam2Stoppages()
+    bool openChaseStoppages()
     {
         if (!game_.beginTeam2Stoppages()) {
             questions_.noOversToBat();
@@ -121,22 +121,22 @@ public:
             questions_, Entry::penaltyRuns, stoppage, [&] { return questions_.penaltyRuns(stoppage); },
             [&](std::int32_t penaltyRuns) { return game_.enterPenaltyRuns(penaltyRuns); });
     }
-    void reviseTeam2Target()
+    void setChaseTarget()
     {
         game_.reviseTeam2Target();
         showTarget();
     }
-    bool team2PlayEnded() const { return game_.team2PlayEnded(); }
-    void announceTeam2PlayEnded() { questions_.team2PlayEnded(); }
+    bool chasePlayOver() const { return game_.team2PlayEnded(); }
+    void announceChasePlayOver() { questions_.team2PlayEnded(); }
     bool furtherTeam2Interruption() { return questions_.furtherTeam2Interruption(); }
-    bool team2StoppedAtLastBall() const { return game_.team2StoppedAtLastBall(); }
-    void carryOverTeam2Rule() { game_.carryOverTeam2Rule(); }
+    bool chaseStoppedAtLastBall() const { return game_.team2StoppedAtLastBall(); }
+    void carryOverChaseRule() { game_.carryOverTeam2Rule(); }
     void showRevisedParTables(bool freshQuota)
     {
         questions_.revisedParTables(game_.layOutRevisedParTables(freshQuota), freshQuota);
     }
     void closeChase(bool playEnded) { questions_.chaseOver(playEnded); }
-    bool team2ScoreNeeded() const { return game_.team2ScoreNeeded(); }
+    bool chaseScoreNeeded() const { return game_.team2ScoreNeeded(); }
     void askTeam2Score()
     {
         askUntilTaken(

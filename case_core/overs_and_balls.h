@@ -4,6 +4,6 @@
 // wide enough that no typed figure overflows; the console's answers and a
 // case's entries are the same value.
 
-#include "karvo/case.h"
+#include "karvo/case_value.h"
 
 using OversAndBalls = karvo::Overs;

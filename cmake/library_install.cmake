@@ -1,5 +1,5 @@
 # The library for other software (component dev, the -dev package): the
-# header karvo/case.h, which needs nothing but the standard library, the
+# headers karvo/case.h and karvo/case_value.h, which need nothing but the standard library, the
 # static libraries of every floor, a CMake package (find_package(karvo
 # CONFIG) gives karvo::karvo) and a pkg-config file. karvo-case goes with
 # the programs (cmake/install_rules.cmake).
@@ -40,7 +40,7 @@ if(CMAKE_STRIP)
       endforeach()
     endif()" COMPONENT dev)
 endif()
-install(FILES karvo/case.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/karvo COMPONENT dev)
+install(FILES karvo/case.h karvo/case_value.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/karvo COMPONENT dev)
 
 set(karvo_cmake_dir ${karvo_library_dir}/cmake/karvo)
 install(EXPORT karvoTargets NAMESPACE karvo:: DESTINATION ${karvo_cmake_dir} COMPONENT dev)

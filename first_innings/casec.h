@@ -13,12 +13,12 @@
 template <class Walk>
 concept Team1Walk = requires(Walk& walk, int stoppage, bool full)
 {
-    walk.beginTeam1Stoppages();
+    walk.openTeam1Stoppages();
     walk.askTeam1StopPoint(stoppage);
     walk.askTeam1Wickets(stoppage);
     walk.askTeam1CutTo(stoppage);
-    static_cast<bool>(walk.team1InningsEnded());
-    static_cast<bool>(walk.team1StoppagesFull());
+    static_cast<bool>(walk.team1InningsOver());
+    static_cast<bool>(walk.team1StoppagesAtCap());
     // No further stoppage can follow: `full` when the cap ends them, not the
     // innings.
     walk.closeTeam1Stoppages(full);
@@ -30,14 +30,14 @@ concept Team1Walk = requires(Walk& walk, int stoppage, bool full)
 template <Team1Walk Walk>
 void casec(Walk& walk)
 {
-    walk.beginTeam1Stoppages();
+    walk.openTeam1Stoppages();
     for (int stoppage = 0;; ++stoppage) {
         walk.askTeam1StopPoint(stoppage);
         walk.askTeam1Wickets(stoppage);
         walk.askTeam1CutTo(stoppage);
         // An innings cut to the balls bowled has no ball left to bowl.
-        const bool ended = walk.team1InningsEnded();
-        if (ended || walk.team1StoppagesFull()) {
+        const bool ended = walk.team1InningsOver();
+        if (ended || walk.team1StoppagesAtCap()) {
             walk.closeTeam1Stoppages(!ended);
             break;
         }

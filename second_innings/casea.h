@@ -7,12 +7,12 @@ template <class Walk>
 concept BetweenInningsWalk = requires(Walk& walk)
 {
     walk.askTeam2Overs();
-    walk.setBetweenInningsTarget();
+    walk.setTargetInOversGiven();
 };
 
 template <BetweenInningsWalk Walk>
 void casea(Walk& walk)
 {
     walk.askTeam2Overs();
-    walk.setBetweenInningsTarget();
+    walk.setTargetInOversGiven();
 }

@@ -9,7 +9,7 @@ template <class Walk>
 concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes)
 {
     // False when team-2 has no overs to bat: no stoppage can be valued.
-    static_cast<bool>(walk.beginTeam2Stoppages());
+    static_cast<bool>(walk.openChaseStoppages());
     walk.askTeam2StopPoint(stoppage);
     walk.askTeam2Wickets(stoppage);
     // What the stoppage's rescheduling asks for: at the last ball of the
@@ -18,18 +18,18 @@ concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes)
     static_cast<bool>(walk.rescheduling(stoppage).penaltyAsked);
     walk.askTeam2CutTo(stoppage);
     walk.askPenaltyRuns(stoppage);
-    walk.reviseTeam2Target();
-    static_cast<bool>(walk.team2PlayEnded());
-    walk.announceTeam2PlayEnded();
+    walk.setChaseTarget();
+    static_cast<bool>(walk.chasePlayOver());
+    walk.announceChasePlayOver();
     static_cast<bool>(walk.furtherTeam2Interruption());
-    static_cast<bool>(walk.team2StoppedAtLastBall());
-    walk.carryOverTeam2Rule();
+    static_cast<bool>(walk.chaseStoppedAtLastBall());
+    walk.carryOverChaseRule();
     // Tables to the end of the quota in force; `yes` when play goes on over
     // a new quota.
     walk.showRevisedParTables(yes);
     // The chase's stoppages are over; `yes` when play ended at the last.
     walk.closeChase(yes);
-    static_cast<bool>(walk.team2ScoreNeeded());
+    static_cast<bool>(walk.chaseScoreNeeded());
     walk.askTeam2Score();
     walk.declareResult();
 };
@@ -53,7 +53,7 @@ template <ChaseWalk Walk>
 void decideChase(Walk& walk, bool playEnded)
 {
     walk.closeChase(playEnded);
-    if (!walk.team2ScoreNeeded()) return;
+    if (!walk.chaseScoreNeeded()) return;
     walk.askTeam2Score();
     walk.declareResult();
 }
@@ -63,27 +63,27 @@ void decideChase(Walk& walk, bool playEnded)
 template <ChaseWalk Walk>
 void caseb(Walk& walk)
 {
-    if (!walk.beginTeam2Stoppages()) return;
+    if (!walk.openChaseStoppages()) return;
     for (int stoppage = 0;; ++stoppage) {
         chase_steps::enterStoppage(walk, stoppage);
-        walk.reviseTeam2Target();
+        walk.setChaseTarget();
 
-        if (walk.team2PlayEnded()) {
+        if (walk.chasePlayOver()) {
             // Ended where it stopped: tables to the end of the quota in force.
-            walk.announceTeam2PlayEnded();
+            walk.announceChasePlayOver();
             walk.showRevisedParTables(false);
             chase_steps::decideChase(walk, true);
             return;
         }
         if (walk.furtherTeam2Interruption()) {
-            walk.carryOverTeam2Rule();
+            walk.carryOverChaseRule();
             continue;
         }
-        if (walk.team2StoppedAtLastBall()) {
+        if (walk.chaseStoppedAtLastBall()) {
             chase_steps::decideChase(walk, true);
             return;
         }
-        walk.carryOverTeam2Rule();
+        walk.carryOverChaseRule();
         walk.showRevisedParTables(true);
         chase_steps::decideChase(walk, false);
         return;

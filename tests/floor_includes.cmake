@@ -12,7 +12,7 @@
 #
 # A floor's files are its libraries' sources and the headers beside them;
 # ground/ and curves/ hold lower headers only, case_core/ core ones (with the
-# public header karvo/case.h, the case's value types, which the core fills),
+# public header karvo/case_value.h, the case's value types, which the core fills),
 # library/ the library's and driver/ upper ones. floor_folders.cmake checks
 # the same of the folders.
 
@@ -52,8 +52,9 @@ endfunction()
 
 karvo_floor_files(lower "${LOWER}" "ground/*.h" "curves/*.h")
 karvo_floor_files(core "${CORE}" "case_core/*.h")
-list(APPEND core karvo/case.h)
+list(APPEND core karvo/case_value.h)
 karvo_floor_files(library "${LIBRARY}" "library/*.h")
+list(APPEND library karvo/case.h)
 karvo_floor_files(upper "${UPPER}" "driver/*.h")
 # Only headers can be included.
 foreach(floor core library upper)
