@@ -669,6 +669,11 @@ const Command* commandNamed(const std::string& name)
 
 int runTool(const std::vector<std::string>& arguments, const ToolOptions& defaults, std::ostream& errors)
 {
+    // Asked for the usage: it goes to standard output, and nothing is wrong.
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
     ToolCall call;
     try {
         call = parseArguments(arguments, defaults);

@@ -108,6 +108,22 @@ TEST(ToolArguments, BadLinesAreRefusedWithTheUsage)
     }
 }
 
+// Asked for, the usage goes to standard output with status 0; with anything
+// else on the line it is a bad line as any other.
+TEST(ToolArguments, HelpPrintsTheUsageAndSucceeds)
+{
+    const ToolOptions defaults;
+    for (const std::string help : {"--help", "-h"}) {
+        std::ostringstream errors;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(runTool({help}, defaults, errors), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), usageText());
+        EXPECT_EQ(errors.str(), "");
+    }
+    std::ostringstream errors;
+    EXPECT_EQ(runTool({"fit", "--help"}, defaults, errors), 2);
+}
+
 // Each command reads what it needs in turn and stops at the first thing
 // missing: check reads the calibration files alone, fit and model go
 // straight to the match data, and every other command first wants the
