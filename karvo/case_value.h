@@ -119,6 +119,10 @@ struct ParTable {
 };
 
 struct Outcome {
+    // The calibration the figures come from when it is not the default set,
+    // as the case names it (a calibration handed over as text stands in for
+    // it): the set's name ("women") or the file's path; "" for the default.
+    std::string calibration;
     std::vector<Target> targets;  // in the order shown
     std::optional<Result> result;
     std::vector<ParTable> parTables;  // each time the files were written

@@ -76,6 +76,19 @@ std::variant<const CalibrationTable*, Refusal> calibrationOf(const Case& match, 
     return &shippedTable(calibrationFileOf(*calibrationSetNamed(match.players), format));
 }
 
+// Figures from other curves than the default say whose they are: the
+// calibration the case names (which a calibration text stands in for).
+Answer withCalibrationNamed(Answer answer, const Case& match)
+{
+    if (auto* outcome = std::get_if<Outcome>(&answer)) {
+        if (!match.calibrationFile.empty())
+            outcome->calibration = match.calibrationFile;
+        else if (match.players != defaultCalibrationSet().name)
+            outcome->calibration = match.players;
+    }
+    return answer;
+}
+
 Refusal unknownFormat()
 {
     return {"format", "the format must be " + std::string(formatChoices), ""};
@@ -97,7 +110,7 @@ Answer computeCase(const Case& match)
     CalibrationTable fromFile;
     const auto calibration = calibrationOf(match, *format, fromFile);
     if (const auto* refusal = std::get_if<Refusal>(&calibration)) return *refusal;
-    return computeOutcome(match, *format, *std::get<const CalibrationTable*>(calibration));
+    return withCalibrationNamed(computeOutcome(match, *format, *std::get<const CalibrationTable*>(calibration)), match);
 }
 
 Answer computeCase(const Case& match, std::string_view calibrationText)
@@ -111,7 +124,7 @@ Answer computeCase(const Case& match, std::string_view calibrationText)
     } catch (const StopProgram& stop) {
         return Refusal{"calibration", stop.what(), ""};
     }
-    return computeOutcome(match, *format, table);
+    return withCalibrationNamed(computeOutcome(match, *format, table), match);
 }
 
 CaseCheck checkCase(const PartialCase& match)

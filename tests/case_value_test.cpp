@@ -731,6 +731,16 @@ TEST(CaseCalibration, ASetFromTheListOrAFileByItsPath)
     match.calibrationFile = (folder.work / "curves").string();
     EXPECT_EQ(outcomeOf(karvo::computeCase(match)).parBall, outcomeOf(karvo::computeCase(match, womensText)).parBall);
 
+    // The outcome says whose curves made it, unless they are the default.
+    EXPECT_EQ(outcomeOf(karvo::computeCase(match)).calibration, match.calibrationFile);
+    EXPECT_EQ(outcomeOf(karvo::computeCase(match, womensText)).calibration, match.calibrationFile);
+    Case womens = match;
+    womens.calibrationFile.clear();
+    womens.players = "women";
+    EXPECT_EQ(outcomeOf(karvo::computeCase(womens)).calibration, "women");
+    womens.players = defaultCalibrationSet().name;
+    EXPECT_EQ(outcomeOf(karvo::computeCase(womens)).calibration, "");
+
     struct Row {
         const char* name;
         std::string players;

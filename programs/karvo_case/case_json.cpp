@@ -102,6 +102,14 @@ nlohmann::ordered_json oversJson(std::int64_t balls)
     return {{"overs", balls / karvo::ballsPerOver}, {"balls", balls % karvo::ballsPerOver}};
 }
 
+// Text taken from the input (a key, the bytes the JSON reader read last, a
+// file's path) may hold bytes that are not UTF-8, which JSON cannot carry:
+// each is written as U+FFFD, the replacement character.
+std::string asUtf8(const std::string& text)
+{
+    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
 // A figure the programs' 32-bit arithmetic cut at its bound is written as
 // null: the number itself would look like a real target.
 json figure(std::int64_t value, bool tooWide)
@@ -413,7 +421,11 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome, bool parTabl
         }
         result["shown"] = r.shown;
     }
-    nlohmann::ordered_json answer = {{"targets", targets}, {"result", result}};
+    nlohmann::ordered_json answer;
+    // Said first, and only of figures from other curves than the default.
+    if (!outcome.calibration.empty()) answer["calibration"] = asUtf8(outcome.calibration);
+    answer["targets"] = std::move(targets);
+    answer["result"] = std::move(result);
     if (!parTables) return answer;
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
     for (const karvo::ParTable& table : outcome.parTables) {
@@ -433,18 +445,6 @@ nlohmann::ordered_json outcomeToJson(const karvo::Outcome& outcome, bool parTabl
     answer["parOver"] = outcome.parOver;
     return answer;
 }
-
-namespace {
-
-// Text taken from the input (a key, the bytes the JSON reader read last) may
-// hold bytes that are not UTF-8, which JSON cannot carry: each is written as
-// U+FFFD, the replacement character.
-std::string asUtf8(const std::string& text)
-{
-    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
-}
-
-}  // namespace
 
 nlohmann::ordered_json caseCheckToJson(const karvo::CaseCheck& check)
 {

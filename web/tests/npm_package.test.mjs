@@ -61,7 +61,10 @@ for (const name of singleCases) {
 test('calibrationText stands in for the calibration a case names', async () => {
   const match = { format: 20, oversEach: 20, team1Runs: 130 };
   const womensText = readFileSync(join(cases, '..', '..', 'data', 'women', 'D202014'), 'utf8');
-  const womens = await computeCase({ ...match, players: 'women' });
+  // The figures are the women's; the outcome names the calibration the case
+  // names, here none but the default.
+  const { calibration, ...womens } = await computeCase({ ...match, players: 'women' });
+  assert.equal(calibration, 'women');
   assert.deepEqual(await computeCase(match, { calibrationText: womensText }), womens);
   assert.notDeepEqual(await computeCase(match), womens);
   const short = await computeCase(match, { calibrationText: womensText.slice(0, 3000) });
