@@ -119,15 +119,16 @@ struct ParTable {
 };
 
 struct Outcome {
-    // The calibration the figures come from when it is not the default set,
-    // as the case names it (a calibration handed over as text stands in for
-    // it): the set's name ("women") or the file's path; "" for the default.
-    std::string calibration;
     std::vector<Target> targets;  // in the order shown
     std::optional<Result> result;
     std::vector<ParTable> parTables;  // each time the files were written
     std::string parBall;              // the files' text as left ("" if never written)
     std::string parOver;
+    // The calibration the figures come from when it is not the default set,
+    // as the case names it (a calibration handed over as text stands in for
+    // it): the set's name ("women") or the file's path; "" for the default.
+    // Last, so that an outcome written in braces reads as it did.
+    std::string calibration;
 };
 
 // Why a case cannot be computed.
