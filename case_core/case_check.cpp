@@ -162,24 +162,20 @@ public:
         cut_.reset();
     }
     void askTeam2Wickets(int i) { wicketsLost(Innings::team2, Entry::team2Wickets, i, team2(i).wickets); }
-    struct Rescheduling {
-        bool cutToAsked;
-        bool penaltyAsked;
-    };
     // Where the stoppage's point or the overs in force are not known, both
     // are asked for.
-    Rescheduling rescheduling(int i)
+    karvo::Team2StoppageAsks rescheduling(int i)
     {
         const karvo::PartialTeam2Stoppage& row = team2(i);
         asks_ = stop_ && innings_.oversInForce ? team2AsksAt(*stop_, innings_.oversInForce->figure, i > 0)
                                                : Team2Asks::cutToAndPenalty;
-        const Rescheduling asked{asks_ == Team2Asks::cutToAndPenalty, asks_ != Team2Asks::nothing};
-        check_.team2Asks[static_cast<std::size_t>(i)] = {asked.cutToAsked, asked.penaltyAsked};
+        const karvo::Team2StoppageAsks asked = questionsAsked(asks_);
+        check_.team2Asks[static_cast<std::size_t>(i)] = asked;
         // At the last ball nothing is rescheduled (stop_ is known there).
-        if (!asked.cutToAsked && row.cutTo)
+        if (!asked.cutTo && row.cutTo)
             refused(entryName(Entry::team2CutTo, i), checkCutAtTheLastBall(row.cutTo->totalBalls(), *stop_),
                     static_cast<double>(row.cutTo->totalBalls()));
-        if (!asked.penaltyAsked && row.penaltyRuns && penaltyInForce_ &&
+        if (!asked.penaltyRuns && row.penaltyRuns && penaltyInForce_ &&
             refused(entryName(Entry::penaltyRuns, i),
                     checkPenaltyAtTheLastBall(*row.penaltyRuns, penaltyInForce_->figure, penaltyInForce_->entry),
                     *row.penaltyRuns))

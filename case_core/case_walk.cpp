@@ -98,15 +98,11 @@ public:
             questions_, Entry::team2Wickets, stoppage, [&] { return questions_.team2Wickets(stoppage); },
             [&](std::int32_t wickets) { return game_.enterTeam2Wickets(wickets); });
     }
-    struct Rescheduling {
-        bool cutToAsked;
-        bool penaltyAsked;
-    };
-    Rescheduling rescheduling(int stoppage)
+    karvo::Team2StoppageAsks rescheduling(int stoppage)
     {
         const Team2Asks asks = game_.team2Asks();
-        const Rescheduling asked{asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing};
-        questions_.rescheduling(stoppage, asked.cutToAsked, asked.penaltyAsked);
+        const karvo::Team2StoppageAsks asked = questionsAsked(asks);
+        questions_.rescheduling(stoppage, asked.cutTo, asked.penaltyRuns);
         return asked;
     }
     void askTeam2CutTo(int stoppage)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "first_innings/first_innings_target.h"
+#include "karvo/case_value.h"
 
 constexpr std::int32_t mostWicketsAtStoppage = 9;
 // No innings can be valued without a ball to bowl.
@@ -160,6 +161,12 @@ constexpr Team2Asks team2AsksAt(std::int64_t stopBalls, std::int32_t quotaBalls,
 {
     if (stopBalls != quotaBalls) return Team2Asks::cutToAndPenalty;
     return earlierStoppage ? Team2Asks::nothing : Team2Asks::penaltyOnly;
+}
+
+// Which of the two questions follow the wickets: the cut, the penalty total.
+constexpr karvo::Team2StoppageAsks questionsAsked(Team2Asks asks)
+{
+    return {asks == Team2Asks::cutToAndPenalty, asks != Team2Asks::nothing};
 }
 
 // A stoppage at the last ball of the quota in force reschedules nothing

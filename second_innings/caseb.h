@@ -14,8 +14,8 @@ concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes)
     walk.askTeam2Wickets(stoppage);
     // What the stoppage's rescheduling asks for: at the last ball of the
     // quota in force no cut, and after an earlier rescheduling no penalty.
-    static_cast<bool>(walk.rescheduling(stoppage).cutToAsked);
-    static_cast<bool>(walk.rescheduling(stoppage).penaltyAsked);
+    static_cast<bool>(walk.rescheduling(stoppage).cutTo);
+    static_cast<bool>(walk.rescheduling(stoppage).penaltyRuns);
     walk.askTeam2CutTo(stoppage);
     walk.askPenaltyRuns(stoppage);
     walk.setChaseTarget();
@@ -44,8 +44,8 @@ void enterStoppage(Walk& walk, int stoppage)
     walk.askTeam2StopPoint(stoppage);
     walk.askTeam2Wickets(stoppage);
     const auto asks = walk.rescheduling(stoppage);
-    if (asks.cutToAsked) walk.askTeam2CutTo(stoppage);
-    if (asks.penaltyAsked) walk.askPenaltyRuns(stoppage);
+    if (asks.cutTo) walk.askTeam2CutTo(stoppage);
+    if (asks.penaltyRuns) walk.askPenaltyRuns(stoppage);
 }
 
 // When no runs are left to revise the chase is decided on team-2's score.
