@@ -126,7 +126,7 @@ public:
             }
         }
     }
-    bool furtherTeam1Interruption() const { return walked_ < static_cast<int>(match_.team1Stoppages.size()); }
+    bool anotherTeam1Stoppage() const { return walked_ < static_cast<int>(match_.team1Stoppages.size()); }
     void askTeam1RunsAfterStoppages() { askTeam1Runs(); }
     void setTeam1Target() {}
 
@@ -216,7 +216,7 @@ public:
             check_.broken.back().clashesWith = *endedAt_;
         }
     }
-    bool furtherTeam2Interruption() const { return walked_ < static_cast<int>(match_.team2Stoppages.size()); }
+    bool anotherChaseStoppage() const { return walked_ < static_cast<int>(match_.team2Stoppages.size()); }
     bool chaseStoppedAtLastBall() const { return asks_ != Team2Asks::cutToAndPenalty; }
     void carryOverChaseRule() {}
     void showRevisedParTables(bool) {}

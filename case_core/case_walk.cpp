@@ -55,7 +55,7 @@ public:
     bool team1InningsOver() const { return game_.team1InningsEnded(); }
     bool team1StoppagesAtCap() const { return game_.team1StoppagesFull(); }
     void closeTeam1Stoppages(bool full) { questions_.team1StoppagesClosed(full); }
-    bool furtherTeam1Interruption() { return questions_.furtherTeam1Interruption(); }
+    bool anotherTeam1Stoppage() { return questions_.furtherTeam1Interruption(); }
     void askTeam1RunsAfterStoppages() { askTeam1Runs(true, 0); }
     void setTeam1Target()
     {
@@ -124,7 +124,7 @@ public:
     }
     bool chasePlayOver() const { return game_.team2PlayEnded(); }
     void announceChasePlayOver() { questions_.team2PlayEnded(); }
-    bool furtherTeam2Interruption() { return questions_.furtherTeam2Interruption(); }
+    bool anotherChaseStoppage() { return questions_.furtherTeam2Interruption(); }
     bool chaseStoppedAtLastBall() const { return game_.team2StoppedAtLastBall(); }
     void carryOverChaseRule() { game_.carryOverTeam2Rule(); }
     void showRevisedParTables(bool freshQuota)

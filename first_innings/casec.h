@@ -22,7 +22,7 @@ concept Team1Walk = requires(Walk& walk, int stoppage, bool full)
     // No further stoppage can follow: `full` when the cap ends them, not the
     // innings.
     walk.closeTeam1Stoppages(full);
-    static_cast<bool>(walk.furtherTeam1Interruption());
+    static_cast<bool>(walk.anotherTeam1Stoppage());
     walk.askTeam1RunsAfterStoppages();
     walk.setTeam1Target();
 };
@@ -41,7 +41,7 @@ void casec(Walk& walk)
             walk.closeTeam1Stoppages(!ended);
             break;
         }
-        if (!walk.furtherTeam1Interruption()) break;
+        if (!walk.anotherTeam1Stoppage()) break;
     }
     walk.askTeam1RunsAfterStoppages();
     walk.setTeam1Target();

@@ -21,7 +21,7 @@ concept ChaseWalk = requires(Walk& walk, int stoppage, bool yes)
     walk.setChaseTarget();
     static_cast<bool>(walk.chasePlayOver());
     walk.announceChasePlayOver();
-    static_cast<bool>(walk.furtherTeam2Interruption());
+    static_cast<bool>(walk.anotherChaseStoppage());
     static_cast<bool>(walk.chaseStoppedAtLastBall());
     walk.carryOverChaseRule();
     // Tables to the end of the quota in force; `yes` when play goes on over
@@ -75,7 +75,7 @@ void caseb(Walk& walk)
             chase_steps::decideChase(walk, true);
             return;
         }
-        if (walk.furtherTeam2Interruption()) {
+        if (walk.anotherChaseStoppage()) {
             walk.carryOverChaseRule();
             continue;
         }
