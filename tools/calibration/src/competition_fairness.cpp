@@ -29,7 +29,15 @@ std::string weightName(double weight)
 void judgePart(const MatchData& fitted, const MatchData& judged, const CompetitionStudySetup& setup,
                const ResourceTable2002& table2002, CompetitionSplit& split)
 {
-    const WinModels models = fitWinModels(fitted);
+    const WinModels everyMatch = fitWinModels(fitted);
+    WinModels models = everyMatch;
+    if (setup.judgePool >= 0.0) {
+        CalibrationOptions judgeWeights;
+        judgeWeights.poolMatches = setup.judgePool;
+        models = fitWinModels(fitted, choiceWeights(fitted, setup.choice, judgeWeights));
+    }
+    split.judgeScores.push_back(heldOutScores(models, judged));
+    split.everyMatchScores.push_back(heldOutScores(everyMatch, judged));
     const std::string path = setup.scratch + "/" + formatInfo(fitted.format).calibrationName;
     for (std::size_t file = 0; file <= setup.poolWeights.size(); ++file) {
         CalibrationOptions settings = file == 0 ? setup.pooledSettings : setup.ownSettings;
@@ -101,6 +109,35 @@ std::vector<const VirtualInterruption*> pointers(const NamedCases& set)
         out.push_back(&c);
     }
     return out;
+}
+
+// Which win models judged the revised targets, and how well they and models
+// of every match alike foretold the judged matches.
+std::string judgeLine(const CompetitionSplit& split, double judgePool)
+{
+    auto mean = [](const std::vector<WinModelScores>& parts, double WinModelScores::*score) {
+        double sum = 0.0;
+        double chases = 0.0;
+        for (const WinModelScores& part : parts) {
+            sum += part.*score * part.chases;
+            chases += part.chases;
+        }
+        return chases > 0.0 ? sum / chases : 0.0;
+    };
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "The revised targets are judged by win models fitted on %s. Brier score on the judged matches "
+                  "(start of the chase / chase under way / team-1's innings under way): these %.4f / %.4f / %.4f, "
+                  "every match alike %.4f / %.4f / %.4f.",
+                  judgePool < 0.0 ? "every match alike" : ("the competition's matches, the rest as a pool of " +
+                                                           std::to_string(static_cast<int>(judgePool)))
+                                                              .c_str(),
+                  mean(split.judgeScores, &WinModelScores::start), mean(split.judgeScores, &WinModelScores::chase),
+                  mean(split.judgeScores, &WinModelScores::firstInnings),
+                  mean(split.everyMatchScores, &WinModelScores::start),
+                  mean(split.everyMatchScores, &WinModelScores::chase),
+                  mean(split.everyMatchScores, &WinModelScores::firstInnings));
+    return line;
 }
 
 }  // namespace
@@ -201,7 +238,7 @@ std::string competitionMarkdown(const CompetitionStudy& study, const Competition
                           100.0 * meanAbsDp(split->cases[file]));
             text += line;
         }
-        text += " (points).\n\nRevised targets by kind:\n\n" + driftSummaryMarkdown(split->cases, study.format) + "\n";
+        text += " (points).\n\n" + judgeLine(*split, setup.judgePool) + "\n\nRevised targets by kind:\n\n" + driftSummaryMarkdown(split->cases, study.format) + "\n";
         const std::size_t shown = verdict.best >= 0 ? static_cast<std::size_t>(verdict.best) + 1 : 0;
         text += "By group, " + study.files[shown] + ":\n\n" +
                 fairnessMarkdown(fairnessBreakdown(split->states[shown], study.format, setup.players)) + "\n" +

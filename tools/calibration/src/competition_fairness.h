@@ -14,6 +14,7 @@
 #include "match_choice.h"
 #include "match_data.h"
 #include "virtual_interruption.h"
+#include "win_models.h"
 
 // One way of holding matches back: the later seasons, or folds.
 struct CompetitionSplit {
@@ -23,6 +24,10 @@ struct CompetitionSplit {
     // them.
     std::vector<std::vector<ChaseState>> states;
     std::vector<NamedCases> cases;
+    // How well the win models that judge the revised targets foretell the
+    // judged matches, against models fitted on every match alike: one entry
+    // per part (the later seasons, or each fold).
+    std::vector<WinModelScores> judgeScores, everyMatchScores;
 };
 
 struct CompetitionStudy {
@@ -40,7 +45,12 @@ struct CompetitionStudySetup {
     CalibrationOptions pooledSettings;  // the pooled file's: the shipped ones
     CalibrationOptions ownSettings;     // the competition's own file's, but for the pool weight
     std::vector<double> poolWeights;    // candidates for the own file's pool
-    std::string cutoff;                 // the later seasons begin here
+    // The win models that judge the revised targets: the competition's
+    // matches in full and the rest as this many of them, as a file's pool;
+    // below 0, every match alike. A pooled model judges a competition's
+    // chances by the pool's scoring and so favours the pooled file.
+    double judgePool = -1.0;
+    std::string cutoff;  // the later seasons begin here
     int folds = 5;
     std::string scratch;  // a folder for the files made along the way
 };

@@ -110,6 +110,7 @@ CompetitionStudySetup studySetup(const ToolOptions& options, Format format, std:
     setup.pooledSettings = shippedOptions(format, options.players);
     setup.ownSettings = withOverrides(setup.pooledSettings, options.of(format).settings);
     setup.poolWeights = std::move(poolWeights);
+    setup.judgePool = options.judgePool;
     setup.cutoff = options.of(format).cutoff;
     setup.folds = std::max(2, options.folds);
     setup.scratch = options.scratchDir;

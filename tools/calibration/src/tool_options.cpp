@@ -21,7 +21,8 @@ constexpr const char* optionsUsage =
     "         --out DIR --record DIR --calibration DIR --plots DIR --scratch DIR --folds N\n"
     "         --competition CODE,... (a download's code such as IPL, or an event's name)\n"
     "         --team-type international|club --match-type T20|IT20|ODI --from DATE --before DATE\n"
-    "         --pool-grid W,... --until DATE --odi-cutoff DATE --t20-cutoff DATE\n"
+    "         --pool-grid W,... --judge-pool W|all --until DATE\n"
+    "         --odi-cutoff DATE --t20-cutoff DATE\n"
     "         --odi-settings K=V,... --t20-settings K=V,...\n"
     "         --odi-grid K=V;... --t20-grid K=V;... --candidate DIR,... --breakdown yes|no\n"
     "         --models yes|no --plots-out yes|no --draws N --split folds|date\n"
@@ -171,6 +172,13 @@ const std::vector<Option>& optionTable()
                  static_cast<void>(numberOf(n, weight));
              }
              o.poolGrid = v;
+         }},
+        {"--judge-pool",
+         [](ToolOptions& o, const std::string& n, const std::string& v) {
+             o.judgePool = v == "all" ? -1.0 : numberOf(n, v);
+             if (v != "all" && o.judgePool < 0.0) {
+                 throw UsageError(n + " takes a pool weight of 0 or more, or all, not \"" + v + "\"");
+             }
          }},
         {"--until", [](ToolOptions& o, const std::string& n, const std::string& v) { o.until = dateOf(n, v); }},
         {"--odi-cutoff",

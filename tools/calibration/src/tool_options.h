@@ -44,6 +44,9 @@ struct ToolOptions {
     // --match-type, --from, --before); every match when nothing is chosen.
     MatchChoice choice;
     std::string poolGrid = "0,100,300,1000";  // pool weights a competition's study tries
+    // The pool of the win models that judge a competition's revised targets
+    // (--judge-pool); below 0 (all), every match alike.
+    double judgePool = -1.0;
     std::string until;                        // YYYY-MM-DD: the last day a refresh reads; empty for every day
     std::string candidates;                   // further calibration folders, separated by commas
     bool breakdown = false;

@@ -52,7 +52,7 @@ struct ModelRows {
     int shortStarts = 0;
 };
 
-ModelRows rowsOf(const MatchData& data)
+ModelRows rowsOf(const MatchData& data, const MatchWeight& weightOf = {})
 {
     const FormatInfo& info = formatInfo(data.format);
     const double quota = info.quotaBalls;
@@ -62,8 +62,9 @@ ModelRows rowsOf(const MatchData& data)
         if (outcome < 0.0 || m.targetRuns <= 0 || m.targetBalls <= 0) {
             continue;
         }
+        const double weight = weightOf ? weightOf(m) : 1.0;
         if (m.uninterrupted || m.chaseBeganShort) {
-            rows.start.push_back({startFeatures(m.targetRuns, m.targetBalls, quota), outcome, 1.0});
+            rows.start.push_back({startFeatures(m.targetRuns, m.targetBalls, quota), outcome, weight});
             rows.shortStarts += m.chaseBeganShort ? 1 : 0;
         }
         if (!m.uninterrupted) {
@@ -75,12 +76,12 @@ ModelRows rowsOf(const MatchData& data)
             if (chase.goesOn && needed > 0 && chase.wicketsDown < 10) {
                 rows.chase.push_back(
                     {chaseFeatures(needed, quota - 6.0 * over, chase.wicketsDown, m.targetRuns, quota, quota), outcome,
-                     1.0});
+                     weight});
             }
             const InningsAt first = inningsAt(m.first, over);
             if (first.goesOn && first.wicketsDown < 10) {
                 rows.firstInnings.push_back(
-                    {firstInningsFeatures(first.score, 6.0 * over, first.wicketsDown, quota), outcome, 1.0});
+                    {firstInningsFeatures(first.score, 6.0 * over, first.wicketsDown, quota), outcome, weight});
             }
         }
     }
@@ -128,9 +129,9 @@ double WinModels::firstInningsChance(double runs, double balls, int wicketsLost)
     return firstInnings.chance(firstInningsFeatures(runs, balls, wicketsLost, quotaOf(format)));
 }
 
-WinModels fitWinModels(const MatchData& data)
+WinModels fitWinModels(const MatchData& data, const MatchWeight& weightOf)
 {
-    const ModelRows rows = rowsOf(data);
+    const ModelRows rows = rowsOf(data, weightOf);
     WinModels models;
     models.format = data.format;
     models.start = LogisticModel::fit(rows.start);
@@ -139,6 +140,25 @@ WinModels fitWinModels(const MatchData& data)
     models.startRows = static_cast<int>(rows.start.size());
     models.shortStartRows = rows.shortStarts;
     return models;
+}
+
+WinModelScores heldOutScores(const WinModels& models, const MatchData& held)
+{
+    const ModelRows rows = rowsOf(held);
+    auto brier = [](const LogisticModel& model, const std::vector<LogisticRow>& judged) {
+        double sum = 0.0;
+        for (const LogisticRow& r : judged) {
+            const double miss = model.chance(r.features) - r.outcome;
+            sum += miss * miss;
+        }
+        return judged.empty() ? 0.0 : sum / static_cast<double>(judged.size());
+    };
+    WinModelScores scores;
+    scores.start = brier(models.start, rows.start);
+    scores.chase = brier(models.chase, rows.chase);
+    scores.firstInnings = brier(models.firstInnings, rows.firstInnings);
+    scores.chases = static_cast<int>(rows.start.size());
+    return scores;
 }
 
 std::string winModelCheckMarkdown(const MatchData& data, int folds)

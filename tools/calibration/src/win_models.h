@@ -11,6 +11,7 @@
 
 #include "logistic_model.h"
 #include "match_data.h"
+#include "scoring_model.h"
 
 struct WinModels {
     Format format = Format::odi;
@@ -31,7 +32,20 @@ struct WinModels {
 // Team-2 won: 1, lost: 0, tie: one half; -1 for no result.
 double chaseOutcome(const Match& match);
 
-WinModels fitWinModels(const MatchData& data);
+// With `weightOf`, each match's rows count that many times (a competition's
+// own chances, borrowing from the rest as its files do).
+WinModels fitWinModels(const MatchData& data, const MatchWeight& weightOf = {});
+
+// How well `models` foretell the outcomes of `held`'s matches: the Brier
+// score of each model on their rows (every over of the uninterrupted chases
+// and first innings, the start of every chase), the mean over its rows.
+struct WinModelScores {
+    double start = 0.0;
+    double chase = 0.0;
+    double firstInnings = 0.0;
+    int chases = 0;  // chases with a result, whose starts are judged
+};
+WinModelScores heldOutScores(const WinModels& models, const MatchData& held);
 
 // Held-out check of the three models: ten folds by match, each predicted by
 // models fitted on the other nine; Brier scores and reliability tables.

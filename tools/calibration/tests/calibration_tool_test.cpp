@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "calibration_file.h"
+#include "calibration_fit.h"
 #include "csv_table.h"
 #include "evaluation.h"
 #include "further_runs.h"
@@ -19,6 +20,7 @@
 #include "scoring_model.h"
 #include "scratch_folder.h"
 #include "shipped_files.h"
+#include "win_models.h"
 
 #include "curves/calibration_table.h"
 
@@ -550,6 +552,55 @@ TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons)
     EXPECT_GT(latest, 2.0);
     EXPECT_LT(mixed, latest - 0.3);
     EXPECT_NEAR(weighted, latest, 0.02);
+}
+
+// Win models weighted toward a competition foretell its chases, not the
+// pool's: where team-2 wins 3 chases in 4 in the competition and 1 in 4
+// elsewhere, its own matches counted in full and the rest as a pool of 10
+// give a chance near 3 in 4; every match alike, near one half.
+TEST(WinModels, MatchWeightsFollowTheCompetition)
+{
+    MatchData data;
+    data.format = Format::t20;
+    for (int i = 0; i < 400; ++i) {
+        const bool own = i < 200;
+        Match match;
+        match.id = std::to_string(5000 + i);
+        match.competition = own ? "IPL" : "BBL";
+        match.uninterrupted = true;
+        match.secondWon = own ? (i % 4 != 0 ? 1 : 0) : (i % 4 == 0 ? 1 : 0);
+        int score = 0;
+        int down = 0;
+        unsigned draw = 12345u + static_cast<unsigned>(i);
+        for (int b = 0; b < 120; ++b) {
+            draw = draw * 1103515245u + 12345u;
+            Delivery d;
+            d.over = static_cast<std::uint8_t>(b / 6);
+            d.legal = 1;
+            d.runs = static_cast<std::uint8_t>((draw >> 16) % 4);
+            d.wickets = (draw >> 8) % 20 == 0 && down < 9 ? 1 : 0;
+            score += d.runs;
+            down += d.wickets;
+            d.score = static_cast<std::int16_t>(score);
+            d.wicketsDown = static_cast<std::uint8_t>(down);
+            match.first.push_back(d);
+        }
+        match.second = match.first;
+        match.firstTotal = score;
+        match.targetRuns = score + 1;
+        match.targetBalls = 120;
+        data.matches.push_back(match);
+    }
+    MatchChoice ipl;
+    ipl.competitions = {"IPL"};
+    CalibrationOptions pool;
+    pool.poolMatches = 10.0;
+    const double target = 181.0;
+    const double alike = fitWinModels(data).startChance(target, 120.0);
+    const double weighted = fitWinModels(data, choiceWeights(data, ipl, pool)).startChance(target, 120.0);
+    EXPECT_NEAR(alike, 0.5, 0.05);
+    EXPECT_NEAR(weighted, (0.75 * 200.0 + 0.25 * 10.0) / 210.0, 0.05);
+    EXPECT_GT(weighted, alike + 0.15);
 }
 
 }  // namespace

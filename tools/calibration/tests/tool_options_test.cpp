@@ -47,6 +47,10 @@ TEST(ToolArguments, GoodLinesGiveTheirOptions)
          [](const ToolCall& c) { return c.options.odi.grid == "quantile=0.5;weight=0.9,power=2"; }},
         {{"report", "--plots", "p", "--calibration", "c"},
          [](const ToolCall& c) { return c.options.plotsDir == "p" && c.options.calibrationDir == "c"; }},
+        {{"competition", "--competition", "IPL"}, [](const ToolCall& c) { return c.options.judgePool < 0.0; }},
+        {{"competition", "--judge-pool", "300"}, [](const ToolCall& c) { return c.options.judgePool == 300.0; }},
+        {{"competition", "--judge-pool", "0", "--judge-pool", "all"},
+         [](const ToolCall& c) { return c.options.judgePool < 0.0; }},
     };
     ToolOptions defaults;
     for (const Case& c : cases) {
@@ -92,6 +96,8 @@ TEST(ToolArguments, BadLinesAreRefusedWithTheUsage)
         {"fit", "--odi-settings", "quantile"},
         {"fit", "--t20-settings", "quantil=0.5"},
         {"trials", "--odi-grid", "quantile=0.5;weight=0.9x"},
+        {"competition", "--judge-pool", "-1"},
+        {"competition", "--judge-pool", "every"},
     };
     ToolOptions defaults;
     defaults.dataDir = "no-such-folder";
