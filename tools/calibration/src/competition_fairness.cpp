@@ -125,18 +125,19 @@ std::string judgeLine(const CompetitionSplit& split, double judgePool)
         return chases > 0.0 ? sum / chases : 0.0;
     };
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "The revised targets are judged by win models fitted on %s. Brier score on the judged matches "
-                  "(start of the chase / chase under way / team-1's innings under way): these %.4f / %.4f / %.4f, "
-                  "every match alike %.4f / %.4f / %.4f.",
-                  judgePool < 0.0 ? "every match alike" : ("the competition's matches, the rest as a pool of " +
-                                                           std::to_string(static_cast<int>(judgePool)))
-                                                              .c_str(),
-                  mean(split.judgeScores, &WinModelScores::start), mean(split.judgeScores, &WinModelScores::chase),
-                  mean(split.judgeScores, &WinModelScores::firstInnings),
-                  mean(split.everyMatchScores, &WinModelScores::start),
-                  mean(split.everyMatchScores, &WinModelScores::chase),
-                  mean(split.everyMatchScores, &WinModelScores::firstInnings));
+    std::snprintf(
+        line, sizeof line,
+        "The revised targets are judged by win models fitted on %s. Brier score on the judged matches "
+        "(start of the chase / chase under way / team-1's innings under way): these %.4f / %.4f / %.4f, "
+        "every match alike %.4f / %.4f / %.4f.",
+        judgePool < 0.0
+            ? "every match alike"
+            : ("the competition's matches, the rest as a pool of " + std::to_string(static_cast<int>(judgePool)))
+                  .c_str(),
+        mean(split.judgeScores, &WinModelScores::start), mean(split.judgeScores, &WinModelScores::chase),
+        mean(split.judgeScores, &WinModelScores::firstInnings), mean(split.everyMatchScores, &WinModelScores::start),
+        mean(split.everyMatchScores, &WinModelScores::chase),
+        mean(split.everyMatchScores, &WinModelScores::firstInnings));
     return line;
 }
 
@@ -238,7 +239,8 @@ std::string competitionMarkdown(const CompetitionStudy& study, const Competition
                           100.0 * meanAbsDp(split->cases[file]));
             text += line;
         }
-        text += " (points).\n\n" + judgeLine(*split, setup.judgePool) + "\n\nRevised targets by kind:\n\n" + driftSummaryMarkdown(split->cases, study.format) + "\n";
+        text += " (points).\n\n" + judgeLine(*split, setup.judgePool) + "\n\nRevised targets by kind:\n\n" +
+                driftSummaryMarkdown(split->cases, study.format) + "\n";
         const std::size_t shown = verdict.best >= 0 ? static_cast<std::size_t>(verdict.best) + 1 : 0;
         text += "By group, " + study.files[shown] + ":\n\n" +
                 fairnessMarkdown(fairnessBreakdown(split->states[shown], study.format, setup.players)) + "\n" +

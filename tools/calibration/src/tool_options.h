@@ -47,8 +47,8 @@ struct ToolOptions {
     // The pool of the win models that judge a competition's revised targets
     // (--judge-pool); below 0 (all), every match alike.
     double judgePool = -1.0;
-    std::string until;                        // YYYY-MM-DD: the last day a refresh reads; empty for every day
-    std::string candidates;                   // further calibration folders, separated by commas
+    std::string until;       // YYYY-MM-DD: the last day a refresh reads; empty for every day
+    std::string candidates;  // further calibration folders, separated by commas
     bool breakdown = false;
     bool models = false;
     bool plotsOut = false;
