@@ -166,10 +166,11 @@ CalibrationSet buildCalibration(const ScoringModel& fitted, Format format, const
         }
         auto chaseRuns = [&](double left, int w) {
             const double own = evenAt(runs, left, w);
-            // The weight grows from wicketWeight at the start to 1 at the end.
+            // The weight grows from its value at the start to 1 at the end.
             const double used = 1.0 - left / quota;
-            const double weight =
-                options.wicketWeight + (1.0 - options.wicketWeight) * std::pow(used, options.weightPower);
+            const double start =
+                options.tailWeight >= 0.0 && w >= options.tailFrom ? options.tailWeight : options.wicketWeight;
+            const double weight = start + (1.0 - start) * std::pow(used, options.weightPower);
             if (weight >= 1.0 || own <= 0.0) {
                 return own;
             }

@@ -57,6 +57,12 @@ struct CalibrationOptions {
     // this level has usually lost by then.
     double wicketWeight = 1.0;
     double weightPower = 1.0;
+    // The same weight at the start for a side `tailFrom` or more wickets
+    // down, where the tail bats: in a competition whose middle order is
+    // worth more than the pool's while its tail is not, the two ask for
+    // different weights. Below 0, wicketWeight for every side.
+    double tailWeight = -1.0;
+    double tailFrom = 6.0;
     // Elasticity of the wicket hazard to the scoring rate between levels.
     double wicketElasticity = 0.0;
     double t20ProgressAtFull = 40.0;

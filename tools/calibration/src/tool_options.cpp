@@ -107,6 +107,7 @@ constexpr Setting settingTable[] = {
     {"full", &CalibrationOptions::t20ProgressAtFull}, {"reveal", &CalibrationOptions::revealPower},
     {"typical", &CalibrationOptions::typicalTotal},   {"ceiling", &CalibrationOptions::conditionsCeiling},
     {"halflife", &CalibrationOptions::halfLifeYears}, {"pool", &CalibrationOptions::poolMatches},
+    {"tailweight", &CalibrationOptions::tailWeight},  {"tailfrom", &CalibrationOptions::tailFrom},
 };
 
 const Setting* settingNamed(const std::string& key)
@@ -293,7 +294,14 @@ CalibrationOptions withOverrides(CalibrationOptions options, const std::string& 
 std::string settingsText(const CalibrationOptions& options)
 {
     std::string text;
+    const CalibrationOptions unset;
     for (const Setting& setting : settingTable) {
+        // The tail's own weight is written only where it is given, so that
+        // the records of files fitted without it read as they did.
+        if ((setting.field == &CalibrationOptions::tailWeight || setting.field == &CalibrationOptions::tailFrom) &&
+            options.tailWeight == unset.tailWeight) {
+            continue;
+        }
         text += std::string(setting.key) + "=" + exactText(options.*(setting.field)) + ",";
     }
     text += "shape=";

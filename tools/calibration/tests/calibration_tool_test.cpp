@@ -309,6 +309,46 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
     }
 }
 
+// The tail's own wicket weight moves only the curves of sides that many
+// wickets down or more: counted in full from the start of the chase, their
+// wickets lost above the usual lower the runs to come, so their par rises;
+// the curves of the top and middle order stay as they were. Given the same
+// weight as the rest, it changes nothing.
+TEST(ChaseConditions, TheTailsOwnWeightMovesOnlyTheTail)
+{
+    const ScoringModel model = steadyT20Model();
+    CalibrationOptions plain;
+    plain.wicketElasticity = 0.5;
+    plain.wicketWeight = 0.05;
+    plain.weightPower = 2.0;
+    plain.typicalTotal = 140.0;
+    CalibrationOptions tail = plain;
+    tail.tailWeight = 1.0;
+    tail.tailFrom = 6.0;
+    CalibrationOptions same = plain;
+    same.tailWeight = plain.wicketWeight;
+    const CalibrationSet before = buildCalibration(model, Format::t20, plain);
+    const CalibrationSet after = buildCalibration(model, Format::t20, tail);
+    EXPECT_EQ(calibrationText(buildCalibration(model, Format::t20, same)), calibrationText(before));
+    for (std::size_t band = 0; band < before.bands.size(); ++band) {
+        SCOPED_TRACE(before.bands[band].totalRuns);
+        double rise = 0.0;
+        for (std::size_t w = 0; w < wicketStates; ++w) {
+            const PercentCurve& old = before.bands[band].wickets[w];
+            const PercentCurve& now = after.bands[band].wickets[w];
+            for (std::size_t p = 0; p <= 100; ++p) {
+                if (w < 6) {
+                    EXPECT_EQ(now[p], old[p]) << "w " << w << " p " << p;
+                } else {
+                    EXPECT_GE(now[p], old[p] - 1e-9) << "w " << w << " p " << p;
+                    rise = std::max(rise, now[p] - old[p]);
+                }
+            }
+        }
+        EXPECT_GT(rise, 1.0);
+    }
+}
+
 // The bands the tool writes are the ones the programs derive their curves
 // from: read back through the programs' own derivation, a full innings whose
 // score is a band's level has exactly that band's curves, as the file rounds

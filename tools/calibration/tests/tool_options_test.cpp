@@ -184,6 +184,21 @@ TEST(ToolSettings, OverridesTakeWholeNumbers)
     EXPECT_DOUBLE_EQ(options.wicketWeight, CalibrationOptions{}.wicketWeight);
 }
 
+// Every setting is written so that it reads back exactly; the tail's own
+// wicket weight only where it is given, so that the records of files fitted
+// without it read as before.
+TEST(ToolSettings, SettingsTextReadsBackExactly)
+{
+    const CalibrationOptions shipped = shippedOptions(Format::t20);
+    EXPECT_EQ(settingsText(shipped).find("tail"), std::string::npos) << settingsText(shipped);
+    CalibrationOptions tail = withOverrides(shipped, "tailweight=1,tailfrom=5,quantile=0.56");
+    const CalibrationOptions back = withOverrides(CalibrationOptions{}, settingsText(tail));
+    EXPECT_EQ(settingsText(back), settingsText(tail));
+    EXPECT_DOUBLE_EQ(back.tailWeight, 1.0);
+    EXPECT_DOUBLE_EQ(back.tailFrom, 5.0);
+    EXPECT_DOUBLE_EQ(back.quantile, 0.56);
+}
+
 // The defaults the command line starts from, as docs/calibration.md gives
 // them: a command line that names no option keeps every one.
 TEST(ToolArguments, TheDefaultsAreTheDocumentedOnes)
@@ -253,6 +268,7 @@ TEST(ToolSettings, EachSettingSetsItsOwnFieldForItsOwnFormat)
         {"shrink", &CalibrationOptions::levelShrink},        {"shrinkabove", &CalibrationOptions::levelShrinkAbove},
         {"typical", &CalibrationOptions::typicalTotal},      {"reveal", &CalibrationOptions::revealPower},
         {"ceiling", &CalibrationOptions::conditionsCeiling}, {"pool", &CalibrationOptions::poolMatches},
+        {"tailweight", &CalibrationOptions::tailWeight},     {"tailfrom", &CalibrationOptions::tailFrom},
     };
     static_assert(std::is_trivially_copyable_v<CalibrationOptions>);
     // The progress shape's exponents are set together (ProgressShapeSetting).
