@@ -268,6 +268,17 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
     EXPECT_GT(runs.even[120][0], runs.even[60][0]);
 }
 
+// Settings for the steady model's chases: its typical total, the shipped
+// elasticity, and the wicket weight at the start of the chase.
+CalibrationOptions chaseSettings(double wicketWeight)
+{
+    CalibrationOptions settings;
+    settings.wicketElasticity = 0.5;
+    settings.wicketWeight = wicketWeight;
+    settings.typicalTotal = 140.0;
+    return settings;
+}
+
 // A chase of a low total is played in conditions better than the total
 // suggests, and one of a high total in worse: with the total shrunk toward
 // the typical one, the par of a band below the typical total falls and that
@@ -277,10 +288,7 @@ TEST(FurtherRuns, MedianFallsBelowTheMeanWhenWicketsFall)
 TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
 {
     const ScoringModel model = steadyT20Model();
-    CalibrationOptions plain;
-    plain.wicketElasticity = 0.5;
-    plain.wicketWeight = 1.0;
-    plain.typicalTotal = 140.0;
+    const CalibrationOptions plain = chaseSettings(1.0);
     CalibrationOptions shrunk = plain;
     shrunk.levelShrink = 0.4;
     shrunk.revealPower = 3.0;
@@ -317,11 +325,8 @@ TEST(ChaseConditions, ShrinkTheParTowardTheTypicalLevel)
 TEST(ChaseConditions, TheTailsOwnWeightMovesOnlyTheTail)
 {
     const ScoringModel model = steadyT20Model();
-    CalibrationOptions plain;
-    plain.wicketElasticity = 0.5;
-    plain.wicketWeight = 0.05;
+    CalibrationOptions plain = chaseSettings(0.05);
     plain.weightPower = 2.0;
-    plain.typicalTotal = 140.0;
     CalibrationOptions tail = plain;
     tail.tailWeight = 1.0;
     tail.tailFrom = 6.0;
