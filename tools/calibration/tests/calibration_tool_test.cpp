@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -557,6 +558,28 @@ TEST(Recency, WeightHalvesEveryHalfLife)
     EXPECT_NEAR(yearsOf("2024-01-01") - yearsOf("2020-01-01"), 4.0, 1e-12);
 }
 
+// A 20-over innings of legal balls, ball b (0 to 119) yielding runsOf(b)
+// runs and a wicket where wicketOn(b), while fewer than 9 are down.
+std::vector<Delivery> twentyOvers(const std::function<int(int)>& runsOf, const std::function<bool(int)>& wicketOn)
+{
+    std::vector<Delivery> balls;
+    int score = 0;
+    int down = 0;
+    for (int b = 0; b < 120; ++b) {
+        Delivery d;
+        d.over = static_cast<std::uint8_t>(b / 6);
+        d.legal = 1;
+        d.runs = static_cast<std::uint8_t>(runsOf(b));
+        d.wickets = wicketOn(b) && down < 9 ? 1 : 0;
+        score += d.runs;
+        down += d.wickets;
+        d.score = static_cast<std::int16_t>(score);
+        d.wicketsDown = static_cast<std::uint8_t>(down);
+        balls.push_back(d);
+    }
+    return balls;
+}
+
 // With a short half-life the scoring model follows the latest seasons: old
 // innings at about 1.3 runs a ball and recent ones at about 2.3 give the
 // rates of the recent ones alone, while equal weights give a mix.
@@ -572,22 +595,10 @@ TEST(Recency, ShortHalfLifeFollowsTheLatestSeasons)
         match.venue = "ground " + std::to_string(i % 4);
         match.uninterrupted = true;
         match.secondWon = i % 2;
-        int score = 0;
-        int down = 0;
-        for (int b = 0; b < 120; ++b) {
-            Delivery d;
-            d.over = static_cast<std::uint8_t>(b / 6);
-            d.legal = 1;
-            d.runs = static_cast<std::uint8_t>((recent ? 2 : 1) + (b % (3 + i % 3) == 0 ? 1 : 0));
-            d.wickets = (b * 7 + i * 13) % 23 == 0 && down < 9 ? 1 : 0;
-            score += d.runs;
-            down += d.wickets;
-            d.score = static_cast<std::int16_t>(score);
-            d.wicketsDown = static_cast<std::uint8_t>(down);
-            match.first.push_back(d);
-        }
+        match.first = twentyOvers([&](int b) { return (recent ? 2 : 1) + (b % (3 + i % 3) == 0 ? 1 : 0); },
+                                  [&](int b) { return (b * 7 + i * 13) % 23 == 0; });
         match.second = match.first;
-        match.firstTotal = score;
+        match.firstTotal = match.first.back().score;
         data.matches.push_back(match);
     }
     const MatchData recentOnly = subset(data, [](const Match& m) { return m.date >= "2015"; });
@@ -614,25 +625,14 @@ TEST(WinModels, MatchWeightsFollowTheCompetition)
         match.competition = own ? "IPL" : "BBL";
         match.uninterrupted = true;
         match.secondWon = own ? (i % 4 != 0 ? 1 : 0) : (i % 4 == 0 ? 1 : 0);
-        int score = 0;
-        int down = 0;
-        unsigned draw = 12345u + static_cast<unsigned>(i);
-        for (int b = 0; b < 120; ++b) {
-            draw = draw * 1103515245u + 12345u;
-            Delivery d;
-            d.over = static_cast<std::uint8_t>(b / 6);
-            d.legal = 1;
-            d.runs = static_cast<std::uint8_t>((draw >> 16) % 4);
-            d.wickets = (draw >> 8) % 20 == 0 && down < 9 ? 1 : 0;
-            score += d.runs;
-            down += d.wickets;
-            d.score = static_cast<std::int16_t>(score);
-            d.wicketsDown = static_cast<std::uint8_t>(down);
-            match.first.push_back(d);
-        }
+        // Runs of 0 to 3 a ball, a wicket about every 20 balls, drawn from a
+        // hash of the match and the ball.
+        const auto draw = [i](int b) { return (static_cast<unsigned>(i * 131 + b) * 2654435761u) >> 8; };
+        match.first = twentyOvers([&](int b) { return static_cast<int>(draw(b) % 4); },
+                                  [&](int b) { return draw(b) / 4 % 20 == 0; });
         match.second = match.first;
-        match.firstTotal = score;
-        match.targetRuns = score + 1;
+        match.firstTotal = match.first.back().score;
+        match.targetRuns = match.firstTotal + 1;
         match.targetBalls = 120;
         data.matches.push_back(match);
     }
