@@ -338,10 +338,10 @@ TEST(ChaseConditions, TheTailsOwnWeightMovesOnlyTheTail)
     EXPECT_EQ(calibrationText(buildCalibration(model, Format::t20, same)), calibrationText(before));
     for (std::size_t band = 0; band < before.bands.size(); ++band) {
         SCOPED_TRACE(before.bands[band].totalRuns);
-        double rise = 0.0;
         for (std::size_t w = 0; w < wicketStates; ++w) {
             const PercentCurve& old = before.bands[band].wickets[w];
             const PercentCurve& now = after.bands[band].wickets[w];
+            double rise = 0.0;
             for (std::size_t p = 0; p <= 100; ++p) {
                 if (w < 6) {
                     EXPECT_EQ(now[p], old[p]) << "w " << w << " p " << p;
@@ -350,8 +350,10 @@ TEST(ChaseConditions, TheTailsOwnWeightMovesOnlyTheTail)
                     rise = std::max(rise, now[p] - old[p]);
                 }
             }
+            if (w >= 6) {
+                EXPECT_GT(rise, 0.5) << "w " << w;
+            }
         }
-        EXPECT_GT(rise, 1.0);
     }
 }
 
