@@ -54,7 +54,7 @@ TEST(CalibrationFile, EveryLayoutGivesTheSameTable)
              const auto comma = all.find(',');
              return all.substr(0, comma) + "\n" + all.substr(comma + 1) + "\n";
          }},
-        {"blank lines between records", [](int r) { return "\n" + recordText(r, ",") + "\n\n"; }},
+        {"blank lines between records", [](int r) { return std::string("\n") + recordText(r, ",") + "\n\n"; }},
         {"numbers after the eleventh ignored", [](int r) { return recordText(r, ",") + ",99,98 junk\n"; }},
         {"lines after record 600 never read",
          [](int r) { return recordText(r, ",") + (r == 600 ? "\nnot numbers at all\n" : "\n"); }},
@@ -125,7 +125,8 @@ TEST(CalibrationFile, ALineEndBeforeACommaIsOneSeparatorLikeBlanks)
         {"comma ending the line", [&](int r) { return split(r, ",\n"); }, 0},
         {"comma ending the line and opening the next", [&](int r) { return split(r, r == 7 ? ",\n," : ",\n"); }, 7},
         {"two commas on one line", [&](int r) { return split(r, r == 9 ? ",," : ","); }, 9},
-        {"a record opening with a comma", [](int r) { return (r == 3 ? "," : "") + recordText(r, ",") + "\n"; }, 3},
+        {"a record opening with a comma",
+         [](int r) { return std::string(r == 3 ? "," : "") + recordText(r, ",") + "\n"; }, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
