@@ -46,7 +46,12 @@ TEST(CalibrationSets, TheBuildShipsTheFilesOfEveryRow)
     std::string listed;
     for (const FormatFacts* format : formatFactsList)
         for (const ShippedCalibrationSet& set : calibrationSets)
-            if (hasFileFor(set, *format)) listed += (listed.empty() ? "" : ",") + calibrationFileOf(set, *format);
+            if (hasFileFor(set, *format)) {
+                // Appended piece by piece: g++ 12 at -O3 warns falsely
+                // (-Wrestrict) on a literal added to a temporary string.
+                listed += listed.empty() ? "" : ",";
+                listed += calibrationFileOf(set, *format);
+            }
     EXPECT_EQ(listed, KARVO_SHIPPED_CALIBRATIONS);
 }
 

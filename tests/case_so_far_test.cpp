@@ -97,7 +97,11 @@ TEST(CaseSoFar, RefusesEachEntryByItsOneRule)
         std::string shown;
         for (std::size_t start = 0; start <= c.complaint.size();) {
             const std::size_t end = std::min(c.complaint.find('\n', start), c.complaint.size());
-            shown += " " + c.complaint.substr(start, end - start) + "\n";
+            // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
+            // on a literal added to a temporary string.
+            shown += ' ';
+            shown += c.complaint.substr(start, end - start);
+            shown += '\n';
             start = end + 1;
         }
         EXPECT_EQ(refusal->consoleRule, plainComplaint(c.complaint));
