@@ -36,8 +36,8 @@ void judgePart(const MatchData& fitted, const MatchData& judged, const Competiti
         judgeWeights.poolMatches = setup.judgePool;
         models = fitWinModels(fitted, choiceWeights(fitted, setup.choice, judgeWeights));
     }
-    split.judgeScores.push_back(heldOutScores(models, judged));
     split.everyMatchScores.push_back(heldOutScores(everyMatch, judged));
+    split.judgeScores.push_back(setup.judgePool >= 0.0 ? heldOutScores(models, judged) : split.everyMatchScores.back());
     const std::string path = setup.scratch + "/" + formatInfo(fitted.format).calibrationName;
     for (std::size_t file = 0; file <= setup.poolWeights.size(); ++file) {
         CalibrationOptions settings = file == 0 ? setup.pooledSettings : setup.ownSettings;
@@ -124,17 +124,17 @@ std::string judgeLine(const CompetitionSplit& split, double judgePool)
         }
         return chases > 0.0 ? sum / chases : 0.0;
     };
+    char judge[96] = "every match alike";
+    if (judgePool >= 0.0) {
+        std::snprintf(judge, sizeof judge, "the competition's matches, the rest as a pool of %g", judgePool);
+    }
     char line[400];
     std::snprintf(
         line, sizeof line,
         "The revised targets are judged by win models fitted on %s. Brier score on the judged matches "
         "(start of the chase / chase under way / team-1's innings under way): these %.4f / %.4f / %.4f, "
         "every match alike %.4f / %.4f / %.4f.",
-        judgePool < 0.0
-            ? "every match alike"
-            : ("the competition's matches, the rest as a pool of " + std::to_string(static_cast<int>(judgePool)))
-                  .c_str(),
-        mean(split.judgeScores, &WinModelScores::start), mean(split.judgeScores, &WinModelScores::chase),
+        judge, mean(split.judgeScores, &WinModelScores::start), mean(split.judgeScores, &WinModelScores::chase),
         mean(split.judgeScores, &WinModelScores::firstInnings), mean(split.everyMatchScores, &WinModelScores::start),
         mean(split.everyMatchScores, &WinModelScores::chase),
         mean(split.everyMatchScores, &WinModelScores::firstInnings));

@@ -146,12 +146,12 @@ WinModelScores heldOutScores(const WinModels& models, const MatchData& held)
 {
     const ModelRows rows = rowsOf(held);
     auto brier = [](const LogisticModel& model, const std::vector<LogisticRow>& judged) {
-        double sum = 0.0;
+        std::vector<double> predicted, outcomes;
         for (const LogisticRow& r : judged) {
-            const double miss = model.chance(r.features) - r.outcome;
-            sum += miss * miss;
+            predicted.push_back(model.chance(r.features));
+            outcomes.push_back(r.outcome);
         }
-        return judged.empty() ? 0.0 : sum / static_cast<double>(judged.size());
+        return judged.empty() ? 0.0 : reliability(predicted, outcomes).brier;
     };
     WinModelScores scores;
     scores.start = brier(models.start, rows.start);
