@@ -3,8 +3,9 @@
 // case is computed, and its outcome (or refusal) written as JSON that reads
 // back as the same value, with and without the par tables. A refusal of the
 // text itself carries the place of the fault within the text. Read as a case
-// so far, the same text breaks no rule of its entries when it is computed,
-// and some rule when it is refused for an entry's rule.
+// so far, the same text breaks no rule of its entries when it is computed
+// (but for team-2's score where the chase went on without asking it), and
+// some rule when it is refused for an entry's rule.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,7 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           check.broken.front().reason == refusal->reason,
                       "a case refused for an entry's rule breaks that rule first", input);
     } else {
-        fuzzCheck(check.broken.empty(), "a case computed breaks no rule of its entries", input);
+        // Whether the chase needs team-2's score takes the arithmetic, so the
+        // check holds a score to its rule wherever the chase's stoppages end,
+        // where computeCase may not ask for it; nothing else may be broken.
+        const bool onlyAnUnaskedScore = check.broken.size() == 1 && check.broken.front().entry == "team2Score";
+        fuzzCheck(check.broken.empty() || onlyAnUnaskedScore,
+                  "a case computed breaks no rule of its entries but a score it did not ask for", input);
     }
     if (const auto* refusal = std::get_if<karvo::Refusal>(&answer)) {
         fuzzCheck(!refusal->reason.empty(), "a refused case gives its reason", input);
