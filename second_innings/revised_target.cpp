@@ -32,7 +32,9 @@ RevisedChaseTarget reviseChaseTarget(const ProgressCurve& progress, const ParRul
     if (rule.quotaBalls != stopBalls) {
         const float progressToCome = progressOfBallsAfter(progress, ballsToCome, stopBalls);
         const float progressLeft = progressOfBallsAfter(progress, rule.quotaBalls - stopBalls, stopBalls);
-        const float resourceRatio = singleQuotientOrZero(progressToCome, progressLeft);
+        // Run potential all but nil on a hostile calibration can make the
+        // ratio overflow; infinity times no runs outstanding is no number.
+        const float resourceRatio = finiteFigure(singleQuotientOrZero(progressToCome, progressLeft));
         revised.revisedRemainder = finiteFigure(singleProduct(resourceRatio, at.runsOutstanding));
     }
     revised.revisedParTotal = finiteFigure(singleSum(revised.revisedRemainder, at.parAtStop));

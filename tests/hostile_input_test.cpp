@@ -264,6 +264,23 @@ TEST(HostileCalibration, FiniteButDegenerateValuesNeverMakeANotANumber)
         {"wicket curve of subnormal values, some runs", t20Format,
          uniformTable(straight, [](int w, int p) { return w == 4 ? 1e-39f : static_cast<float>(p); }),
          "\n20\ny\n15,0\n4\n15,0\n120\n", 1, "worth nothing"},
+        // Found by fuzzing: run potential all but nil at the end of the
+        // quota in force makes the resource ratio of a stoppage overflow.
+        // In the chase, with no runs outstanding, infinity times 0 made a
+        // not-a-number; in team-1's innings the overflowed share met a gain
+        // of 0 at the next stoppage at the same point.
+        {"progress of subnormal value at the end of the quota, chase", odiFormat,
+         uniformTable(
+             [](int p) {
+                 if (p == 0) return 0.0f;
+                 return p == 1 ? 3.0e38f : 1e-39f;
+             },
+             [](int, int p) { return static_cast<float>(p); }),
+         "\n50\nn\n0\nn\ny\n1,0\n0\n1,1\n0\nn\n", 1, figuresTooLargeMessage},
+        {"progress of subnormal value at the end of the quota, team-1", odiFormat,
+         uniformTable([](int p) { return p == 100 ? 1e-39f : static_cast<float>(p); },
+                      [](int, int p) { return static_cast<float>(p); }),
+         "\n50\ny\n20,0\n2\n40,0\ny\n20,0\n2\n40,0\nn\n200\n", 1, figuresTooLargeMessage},
         {"progress values of zero below level 300 only", odiFormat,
          [] {
              CalibrationTable table = uniformTable([](int p) { return static_cast<float>(p); },
