@@ -51,9 +51,10 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
         const float w = curveAt(wicketCurve, stop.percentOfQuota);
         const double span = 100.0 - anchorPercent;
         const double gained = span == 0.0 ? 0.0 : (static_cast<double>(w) - anchorPercent) / span;
-        // Each share carried to the next stoppage is held finite: on a
-        // hostile calibration an overflowed share would meet a gain or a
-        // ratio of 0 there, and infinity times 0 is no number.
+        // The share used, the ratio and the share carried to the next
+        // stoppage are held finite: on a hostile calibration an overflowed
+        // one would meet a gain or a ratio of 0, and infinity times 0 is no
+        // number.
         const float usedShare =
             finiteFigure(static_cast<float>(gained * (static_cast<double>(team1Share) - anchorShare) + anchorShare));
 
@@ -63,8 +64,7 @@ StoppageValuation evaluateStoppages(const ScoringCurves& curves, const Team1Stop
             const float progressToCome = curveAt(curves.progress, percentQuotientFirst(n - b, ballsAfterStop));
             const float progressLeft = curveAt(curves.progress, percentQuotientFirst(quotaInForce - b, ballsAfterStop));
             const float resourceRatio = finiteFigure(singleQuotientOrZero(progressToCome, progressLeft));
-            shareAfterCut =
-                finiteFigure(static_cast<float>((static_cast<double>(team1Share) - usedShare) * resourceRatio));
+            shareAfterCut = static_cast<float>((static_cast<double>(team1Share) - usedShare) * resourceRatio);
         }
         team1Share = finiteFigure(singleSum(usedShare, shareAfterCut));
 
